@@ -1,0 +1,15 @@
+// The console's entry point: the GUI application object first, then theApp's start-up and the
+// event loop. Runs on the UI thread.
+#include "app/vexilo_app.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (!theApp.InitInstance())
+        return theApp.ExitInstance();
+    const int rc = app.exec();
+    const int exitRc = theApp.ExitInstance();
+    return rc != 0 ? rc : exitRc;
+}

@@ -1,0 +1,81 @@
+// The one application object, theApp: the settings record, the operator's access level, the current
+// input source and its name table, the network-mode settings and the pointers to the main frame and
+// the wall view. Lives for the whole run; used on the UI thread only (worker threads never touch it).
+//
+// The window-free members and the Setting.ini loaders build into the core library; InitInstance,
+// ExitInstance and OnAppAbout need windows and build with the GUI (app/ui/).
+#pragma once
+
+#include "settings/app_settings.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class CMainFrame;
+class CVexiloView;
+class CUserLoginDlg;
+
+class CVexiloApp {
+public:
+    static constexpr int kSourceCount = 26;
+
+    CVexiloApp();
+    ~CVexiloApp();
+    CVexiloApp(const CVexiloApp&) = delete;
+    CVexiloApp& operator=(const CVexiloApp&) = delete;
+
+    // Start-up and shut-down (app/ui). InitInstance returns false when the program must end.
+    bool InitInstance();
+    int ExitInstance();
+    void OnAppAbout();
+
+    // Setting.ini, one loader and one saver per section (settings/).
+    void LoadAllSettings();
+    void LoadBoardType();
+    void SaveBoardType();
+    void LoadUiUnitMode();
+    void SaveUiUnitMode();
+    void LoadLanguage();
+    void SaveLanguage();
+    void LoadWindowTitle();
+    void SaveWindowTitle();
+    void LoadInputSource();
+    void SaveInputSource();
+    void LoadPanelConfig();
+    void SavePanelConfig();
+    void LoadPortConfig();
+    void SavePortConfig();
+    void LoadMatrixConfig();
+    void SaveMatrixConfig();
+    void LoadUnitColors();
+    void SaveUnitColors();
+    void LoadMatrixCycle();
+    void SaveMatrixCycle();
+    void LoadTimerConfig();
+    void SaveTimerConfig();
+    void LoadSkipLoginUi();
+    void SaveSkipLoginUi();
+
+    // Input sources of the board type (settings/input_source_catalog.cpp).
+    void FillInputSources();
+    uint8_t FindInputSource(const QString& name) const;
+
+    CMainFrame* m_pMainFrame = nullptr;
+    CVexiloView* m_pView = nullptr;
+    bool m_bTrayRestored = false;
+    // The login dialog is a window, so InitInstance makes it once the GUI application exists rather
+    // than static construction; ExitInstance deletes it.
+    CUserLoginDlg* m_loginDlg = nullptr;
+    uint8_t m_nUserLevel = 0;
+    AppSettings m_settings;
+    QString m_strNetConnEn;
+    QString m_strNetIPaddr;
+    uint8_t m_nCurSource = 0;
+    uint16_t m_nSourceCount = 0;
+    std::array<QString, kSourceCount> m_strSourceNames;
+    std::array<uint8_t, 3> m_nMatrixInput{};
+    QString m_strMsgText;
+};
+
+extern CVexiloApp theApp;

@@ -1,0 +1,16 @@
+// GBK (code page 936) conversion for everything that leaves the program as bytes: Setting.ini,
+// digested texts and the text frames of the devices. Pure functions; safe on any thread.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vx {
+
+// The GBK bytes of a text. A character GBK cannot hold becomes '?'.
+QByteArray ToGbk(const QString& text);
+
+// The text of GBK bytes. An invalid sequence becomes U+FFFD; a NUL byte ends nothing (it is kept).
+QString FromGbk(const QByteArray& bytes);
+
+} // namespace vx

@@ -1,0 +1,44 @@
+// Windows private-profile semantics on one file (Setting.ini), on GBK bytes.
+// Not thread-safe: one object per loader or saver call, on the caller's thread. The file is read once
+// by the constructor; save() rewrites it once (temporary file, then rename), and only when it changed.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace vx {
+
+class ProfileFile {
+public:
+    // Longest value a read returns, in bytes: the 260-byte buffer less its terminating zero.
+    static constexpr int kMaxValueBytes = 259;
+
+    // Reads the whole file; a missing or unreadable file reads as empty.
+    explicit ProfileFile(QString path);
+
+    // The value of a key, or the default when the section or key is missing. Section and key names
+    // match without regard to case, the first of duplicate keys wins, blanks around the value and one
+    // matching pair of quotes are dropped, and the value is cut to kMaxValueBytes bytes without
+    // splitting a double-byte character.
+    QString read(const QString& section, const QString& key, const QString& def) const;
+    QByteArray readBytes(const QByteArray& section, const QByteArray& key, const QByteArray& def) const;
+    bool contains(const QString& section, const QString& key) const;
+
+    // Sets a key in memory: replaces the value in place, or adds the key at the end of its section,
+    // or the section at the end of the file. Lines that are not changed stay byte for byte.
+    void write(const QString& section, const QString& key, const QString& value);
+    void writeBytes(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+
+    // Writes the file back when a write changed it; false when the file could not be replaced.
+    bool save();
+    bool isDirty() const { return m_dirty; }
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    std::vector<QByteArray> m_lines; // without line ends
+    bool m_dirty = false;
+};
+
+} // namespace vx
