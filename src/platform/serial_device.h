@@ -1,0 +1,50 @@
+// One open serial device: POSIX termios on a terminal device, raw 8N1 without flow control, opened
+// exclusively. Thread use: one writer thread calls write(), one reader thread calls waitRead()/read();
+// any thread may call wake(). close() is called only after both threads have been joined.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+
+namespace vx {
+
+class SerialDevice {
+public:
+    enum class WaitResult { Readable, Woken, Closed, Error };
+
+    SerialDevice();
+    ~SerialDevice(); // closes
+    SerialDevice(const SerialDevice&) = delete;
+    SerialDevice& operator=(const SerialDevice&) = delete;
+
+    // "COMn" -> /dev/ttyS(n-1); another bare name -> /dev/NAME; an absolute path as it is.
+    static QString DevicePath(const QString& portName);
+
+    // Opens the device for the port name at the baud rate (any rate, 14400 included), raw 8N1, no flow
+    // control, purges both directions. False when the name is not a terminal, is already open
+    // (by anyone, root included) or the line cannot be set; lastError() tells why.
+    bool open(const QString& portName, int baudRate);
+    bool isOpen() const;
+    void close();
+
+    // Writes all bytes, waiting until they are handed to the device or the deadline passes.
+    // Returns the number of bytes written (less than size on time-out or error).
+    qint64 write(const QByteArray& bytes, std::chrono::milliseconds deadline);
+
+    // Waits until bytes can be read, wake() is called, the device goes away, or an error occurs.
+    WaitResult waitRead();
+    // Reads what is there without waiting (empty when nothing is).
+    QByteArray read(int maxBytes = 4096);
+    // Releases a waitRead() at once, now or the next time it is called.
+    void wake();
+
+    int lastError() const { return m_lastError; }
+
+private:
+    int m_fd = -1;
+    int m_wakeFd = -1; // eventfd
+    int m_lastError = 0;
+};
+
+} // namespace vx
