@@ -22,7 +22,9 @@ TEST(QuitOnSignal, SigtermEndsANestedEventLoopWithStatusZero)
     QObject::connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(2); });
     guard.start(20000);
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    EXPECT_FALSE(quitOnSignal.stopRequested());
     EXPECT_EQ(loop.exec(), 0);
+    EXPECT_TRUE(quitOnSignal.stopRequested());
 }
 
 } // namespace

@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     // Installed before the start-up so that a stop request during the login still ends the run
     // through ExitInstance.
     vx::QuitOnSignal quitOnSignal;
-    if (!theApp.InitInstance())
+    if (!theApp.InitInstance() || quitOnSignal.stopRequested())
         return theApp.ExitInstance();
     const int rc = app.exec();
     const int exitRc = theApp.ExitInstance();

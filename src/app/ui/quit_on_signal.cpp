@@ -73,6 +73,7 @@ void QuitOnSignal::onSignalled()
     char buffer[16];
     while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
     }
+    m_stopRequested = true;
     // exit() rather than quit(): quit() is ignored until the main loop runs, and a stop request
     // during the modal login must end that dialog's loop too.
     QCoreApplication::exit(0);

@@ -18,11 +18,15 @@ public:
 
     // False when the pipe or the handlers could not be installed; the default actions then stand.
     bool isActive() const { return m_notifier != nullptr; }
+    // A stop request has been handled. Checked before the main loop starts, because a request
+    // handled by an earlier, nested loop would otherwise be forgotten when the main loop begins.
+    bool stopRequested() const { return m_stopRequested; }
 
 private:
     void onSignalled();
 
     QSocketNotifier* m_notifier = nullptr;
+    bool m_stopRequested = false;
 };
 
 } // namespace vx
