@@ -130,7 +130,7 @@ TEST(WallFrame, UnitBytesOfBothSchemes)
     const Case cases[] = {
         {k15, 0, 0, 0x11},  {k15, 1, 2, 0x32},  {k15, 14, 14, 0xFF}, {k15, 14, 0, 0x1F}, {k15, 0, 14, 0xF1},
         {k7, 0, 0, 0x09},   {k7, 1, 2, 0x1A},   {k7, 2, 4, 0x2B},    {k7, 6, 30, 0xFF},  {k7, 6, 0, 0x0F},
-        {k7, 0, 30, 0xF9},  {k7, 7, 0, 0x08},   {k15, 15, 0, 0x10},
+        {k7, 0, 30, 0xF9},  {k7, 7, 0, 0x08},   {k7, 10, 1, 0x13},  {k15, 15, 0, 0x10}, {k15, 16, 1, 0x21},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WallFrame::UnitByte(c.addressing, c.row, c.col), c.expected)
