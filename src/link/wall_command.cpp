@@ -20,7 +20,6 @@ LocalClock g_deviceClock = nullptr;
 
 } // namespace
 
-// clang-format off
 constexpr std::array<WallCommandRow, kWallCommandCount> kWallCommandTable = {{
     // member                                code    fixed  params address way
     {WallCommand::Splice,                    "20",   "",    1, S, DQ}, // device code of the current source; queued from the matrix linkage
@@ -113,7 +112,6 @@ constexpr std::array<WallCommandRow, kWallCommandCount> kWallCommandTable = {{
     {WallCommand::HardwarePowerOffTime,      "88",   "",    3, B, DQ},
     {WallCommand::ShowClock,                 "7E0A", "01",  0, B, Q},
 }};
-// clang-format on
 
 namespace {
 
