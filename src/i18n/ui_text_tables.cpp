@@ -457,6 +457,7 @@ constexpr UiTextEntry kCtrlTextRows[] = {
 
 } // namespace
 
-const std::span<const UiTextEntry> g_dlgCaptionTable{kDlgCaptionRows};
-const std::span<const UiTextEntry> g_msgTextTable{kMsgTextRows};
-const std::span<const UiTextEntry> g_ctrlTextTable{kCtrlTextRows};
+// Constant-initialised, so they are usable by static constructors of other files.
+constinit const std::span<const UiTextEntry> g_dlgCaptionTable{kDlgCaptionRows};
+constinit const std::span<const UiTextEntry> g_msgTextTable{kMsgTextRows};
+constinit const std::span<const UiTextEntry> g_ctrlTextTable{kCtrlTextRows};
