@@ -6,7 +6,6 @@
 
 #include "link/hex_text.h"
 
-#include <chrono>
 
 namespace vx {
 
@@ -16,12 +15,6 @@ namespace {
 constexpr int kReadBufferBytes = 1024;
 // Readable again and again without a byte means the device is gone, not that it is quiet.
 constexpr int kMaxEmptyReads = 16;
-
-// A write may take 500 ms plus one second per byte before it counts as failed.
-std::chrono::milliseconds WriteDeadline(qsizetype nBytes)
-{
-    return std::chrono::milliseconds(500 + 1000 * qint64(nBytes));
-}
 
 } // namespace
 
@@ -75,7 +68,7 @@ void WallLink::PortWriteThread(int nPort, PortDevice* device, bool bNetwork)
             else
                 bytes = take.record.m_strTxData;
             if (!bytes.isEmpty())
-                done.nBytes = std::max<qint64>(0, device->write(bytes, WriteDeadline(bytes.size())));
+                done.nBytes = std::max<qint64>(0, device->write(bytes, SerialDevice::WriteTimeout(bytes.size())));
         }
         PostTxDone(done);
     }
