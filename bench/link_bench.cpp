@@ -64,16 +64,22 @@ struct Pty {
     }
 };
 
-bool OpenWallPort(BenchLink& link, const Pty& pty)
-{
-    theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
-    theApp.m_strNetConnEn = QStringLiteral("0");
-    link.m_ports[0].m_bEnable = true;
-    link.m_ports[0].m_strPortName = pty.path;
-    link.m_ports[0].m_nBaudRate = 115200;
-    link.OpenPort(true, 0);
-    return !link.IsPortClosed(0);
-}
+// The wall port of a link, open on a pseudo-terminal.
+struct WallPort {
+    Pty pty;
+    BenchLink link;
+
+    bool Open()
+    {
+        theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
+        theApp.m_strNetConnEn = QStringLiteral("0");
+        link.m_ports[0].m_bEnable = true;
+        link.m_ports[0].m_strPortName = pty.path;
+        link.m_ports[0].m_nBaudRate = 115200;
+        link.OpenPort(true, 0);
+        return !link.IsPortClosed(0);
+    }
+};
 
 double ProcessCpuSeconds()
 {
@@ -85,9 +91,8 @@ double ProcessCpuSeconds()
 void BM_WallFrameLatency(benchmark::State& state)
 {
     constexpr int kFrames = 1000;
-    Pty pty;
-    BenchLink link;
-    if (!OpenWallPort(link, pty)) {
+    WallPort port;
+    if (!port.Open()) {
         state.SkipWithError("cannot open the pseudo-terminal");
         return;
     }
@@ -96,8 +101,8 @@ void BM_WallFrameLatency(benchmark::State& state)
         latencies.clear();
         for (int n = 0; n < kFrames; ++n) {
             const auto start = std::chrono::steady_clock::now();
-            link.SendWallCommand(0, 0, QStringLiteral("11"));
-            if (!pty.ReadExactly(11)) {
+            port.link.SendWallCommand(0, 0, QStringLiteral("11"));
+            if (!port.pty.ReadExactly(11)) {
                 state.SkipWithError("frame did not arrive");
                 return;
             }
@@ -115,9 +120,8 @@ BENCHMARK(BM_WallFrameLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_IdleOpenPortCpu(benchmark::State& state)
 {
     constexpr int kSeconds = 10;
-    Pty pty;
-    BenchLink link;
-    if (!OpenWallPort(link, pty)) {
+    WallPort port;
+    if (!port.Open()) {
         state.SkipWithError("cannot open the pseudo-terminal");
         return;
     }

@@ -28,14 +28,15 @@ void WallLink::StartPortThreads(int nPort)
         return;
     port.StopThreads(); // joins threads that have ended by themselves
 
-    const bool bNetwork = IsNetwork();
+    // Only port 0's writer serves the network link; the matrix ports have no device then.
+    const bool bNetwork = nPort == 0 && IsNetwork();
     PortDevice* device = port.m_hComm.get();
     if (!bNetwork && !device)
         return;
 
     port.m_bRun = true;
     port.m_txSlot.Clear();
-    if (bNetwork && nPort == 0) {
+    if (bNetwork) {
         port.m_bConnectAlive = true;
         port.m_connectThread = std::thread(&WallLink::NetConnectThread, this);
     }
@@ -121,43 +122,32 @@ void WallLink::NetConnectThread()
     m_ports[0].m_bConnectAlive = false;
 }
 
-void WallLink::PostTxDone(const TxDone& done)
+void WallLink::PostNews(const std::function<void()>& record)
 {
     bool bWake;
     {
         std::lock_guard lock(m_csNews);
-        m_txDone.push_back(done);
+        record();
         bWake = !m_bNewsPosted;
         m_bNewsPosted = true;
     }
     if (bWake)
         m_waker->Wake();
+}
+
+void WallLink::PostTxDone(const TxDone& done)
+{
+    PostNews([&] { m_txDone.push_back(done); });
 }
 
 void WallLink::PostPortLost(int nPort, uint64_t nGeneration)
 {
-    bool bWake;
-    {
-        std::lock_guard lock(m_csNews);
-        m_portsLost.push_back({nPort, nGeneration});
-        bWake = !m_bNewsPosted;
-        m_bNewsPosted = true;
-    }
-    if (bWake)
-        m_waker->Wake();
+    PostNews([&] { m_portsLost.push_back({nPort, nGeneration}); });
 }
 
 void WallLink::PostNetAttempt()
 {
-    bool bWake;
-    {
-        std::lock_guard lock(m_csNews);
-        ++m_nNetAttempts;
-        bWake = !m_bNewsPosted;
-        m_bNewsPosted = true;
-    }
-    if (bWake)
-        m_waker->Wake();
+    PostNews([&] { ++m_nNetAttempts; });
 }
 
 void WallLink::OnLinkWake()
