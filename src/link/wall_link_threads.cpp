@@ -6,7 +6,6 @@
 
 #include "link/hex_text.h"
 
-
 namespace vx {
 
 namespace {
@@ -35,7 +34,7 @@ void WallLink::StartPortThreads(int nPort)
         return;
 
     port.m_bRun = true;
-    port.m_txSlot.Clear();
+    port.m_txSlot.Reset(); // nor a wake left over from the last stop
     if (bNetwork) {
         port.m_bConnectAlive = true;
         port.m_connectThread = std::thread(&WallLink::NetConnectThread, this);
