@@ -20,5 +20,3 @@ int CVexiloApp::ExitInstance()
 {
     return 0;
 }
-
-void CVexiloApp::OnAppAbout() {}
