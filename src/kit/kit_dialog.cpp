@@ -50,10 +50,10 @@ void DialogCore::SetDlgItemText(uint32_t id, const QString& text)
 
 uint32_t DialogCore::GetCheckedRadioButton(uint32_t firstId, uint32_t lastId) const
 {
-    for (uint32_t id = firstId; id >= firstId && id <= lastId; ++id) {
-        auto* button = GetDlgItem<QAbstractButton>(id);
+    for (uint64_t id = firstId; id <= lastId; ++id) {
+        auto* button = GetDlgItem<QAbstractButton>(static_cast<uint32_t>(id));
         if (button != nullptr && button->isCheckable() && button->isChecked())
-            return id;
+            return static_cast<uint32_t>(id);
     }
     return 0;
 }

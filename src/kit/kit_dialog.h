@@ -6,11 +6,12 @@
 #include "kit/control_id.h"
 
 #include <QDialog>
-#include <QPointer>
+#include <QLabel>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 class QButtonGroup;
@@ -54,12 +55,15 @@ protected:
     DialogCore(QWidget* self, uint32_t templateId);
     virtual ~DialogCore();
 
-    // Makes a control of the template: new W(args..., dialog) with the given control id.
+    // Makes a control of the template: new W(args..., dialog) with the given control id. Labels
+    // show their text as plain text, as every text of a dialog is meant.
     template <class W, class... Args>
     W* AddControl(uint32_t id, Args&&... args)
     {
         W* control = new W(std::forward<Args>(args)..., m_self);
         SetDlgCtrlID(control, id);
+        if constexpr (std::is_base_of_v<QLabel, W>)
+            control->setTextFormat(Qt::PlainText);
         return control;
     }
     // Radio buttons that sit side by side in one dialog are exclusive only within their group.
@@ -98,7 +102,8 @@ public:
     // Opens the dialog modeless as a top-level window of its own, not owned by the main window, and
     // shows it. It deletes itself when it closes; `onClosed` then runs, unless `opener` is gone by
     // then. A topmost dialog stays above other windows and does not take the focus when it appears.
-    // Keeping it single is the opener's business (its open flag, cleared in `onClosed`).
+    // Keeping it single is the opener's business (its open flag, cleared in `onClosed`, which may
+    // run while the dialog is being destroyed and so must not use it).
     void CreateModeless(QObject* opener, std::function<void()> onClosed, bool topmost);
 
     void setVisible(bool visible) override;

@@ -86,6 +86,7 @@ TEST_F(KitDialogTest, OpensInOrderStyleTranslateThenOwnFilling)
                                          QStringLiteral("init:Debug Window/Exit")}));
     // What the dialog set after the translation is its own.
     EXPECT_EQ(dialog.GetDlgItemText(kFilledId), QStringLiteral("水平框架尺寸调节：0"));
+    EXPECT_EQ(dialog.GetDlgItem<QLabel>(kLabelId)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(KitDialogTest, EveryOpeningRunsTheOrderAgainAndReportsItsButton)

@@ -28,7 +28,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : vx::KitDialog(IDD, parent)
     auto* icon = AddControl<QLabel>(0);
     icon->setPixmap(QPixmap(QStringLiteral(":/res/app_icon.png")));
     auto* name = AddControl<QLabel>(IDC_ABOUT_NAME, QStringLiteral("Pelmora"));
-    name->setTextFormat(Qt::PlainText);
     auto* ok = AddControl<QPushButton>(IDC_ABOUT_OK, QStringLiteral("确定"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
