@@ -113,10 +113,10 @@ TEST_F(SettingsFileTest, MatrixSaveKeepsStoredBytesThatHoldTheSameText)
     // Bytes that are not valid GBK load as replacement characters; saving the unchanged name must
     // not rewrite them, while a real change still replaces them.
     g_language = 1;
-    m_dir.write(QStringLiteral("Setting.ini"), QByteArray("[---AV MATRIX CONFIG---]\r\nInNm[2]=A\xff\xffB\r\n"));
+    m_dir.write(QStringLiteral("Setting.ini"), QByteArray("[---AV MATRIX CONFIG---]\r\nInNm[2]=A\xff\xff" "B\r\n"));
     m_app->LoadMatrixConfig();
     const QByteArray loaded = FileBytes();
-    ASSERT_TRUE(loaded.contains("InNm[2]=A\xff\xffB\r\n"));
+    ASSERT_TRUE(loaded.contains("InNm[2]=A\xff\xff" "B\r\n"));
     m_app->SaveMatrixConfig();
     EXPECT_EQ(FileBytes(), loaded);
 
