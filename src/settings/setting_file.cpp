@@ -47,12 +47,8 @@ QByteArray IndexedKey(const char* name, int i)
 
 QByteArray IndexedKey(const char* name, int r, int c)
 {
-    QByteArray key;
-    key.reserve(32);
-    key += name;
+    QByteArray key = IndexedKey(name, r);
     key += '[';
-    AppendDecimal(key, r);
-    key += "][";
     AppendDecimal(key, c);
     key += ']';
     return key;
