@@ -1,0 +1,256 @@
+// The three UI text tables: dialog captions, messages and control texts, Chinese and English side by
+// side. Constant data built before main() and never written; readable from any thread.
+#include "i18n/ui_text.h"
+
+namespace {
+
+// Keyed by dialog template id; TranslateDialog sets the caption from here.
+constexpr UiTextEntry kDlgCaptionRows[] = {
+    {100, "关于", "About"},
+    {312, "通讯设置", "Comm Config"},
+    {314, "子窗口", "Sub Window"},
+    {317, "调试窗口", "Debug Window"},
+    {318, "图像调整", "Image Adjust"},
+    {327, "矩阵通道重命名", "Matrix Input Rename"},
+    {328, "窗口属性", "Window Config"},
+    {343, "矩阵设置", "Matrix Config"},
+    {350, "界面管理", "Interface Config"},
+    {357, "管理员", "Administrator"},
+    {369, "密码修改", "Password modification"},
+    {372, "单元颜色管理", "Unit color setup"},
+    {376, "产品类型管理", "Board type setup"},
+};
+
+// Keyed by message, command or label id. Some texts are Setting.ini key names or default values
+// (40033-40035, 40050, 40051, 40102, 40104, 40143), so they are part of that file's format.
+constexpr UiTextEntry kMsgTextRows[] = {
+    {40000, "上", "Top"},
+    {40001, "中", "Mid"},
+    {40002, "下", "Bottom"},
+    {40003, "红", "Red"},
+    {40004, "绿", "Green"},
+    {40005, "蓝", "Blue"},
+    {40006, "白", "White"},
+    {40007, "黑", "Black"},
+    {40008, "黄", "Yellow"},
+    {40009, "青", "Cyan"},
+    {40010, "灰", "Ash"},
+    {40011, "紫", "Violet"},
+    {40012, "透明", "Clarity"},
+    {40013, "1号", "1TYPE"},
+    {40014, "2号", "2TYPE"},
+    {40015, "3号", "3TYPE"},
+    {40016, "4号", "4TYPE"},
+    {40017, "5号", "5TYPE"},
+    {40018, "6号", "6TYPE"},
+    {40019, "7号", "7TYPE"},
+    {40020, "慢", "Slow"},
+    {40021, "中", "Medium"},
+    {40022, "快", "Fast"},
+    {40023, "有", "Have"},
+    {40024, "无", "No have"},
+    {40025, "水平框架尺寸调节：", "Horizontal Frame: "},
+    {40026, "垂直框架尺寸调节：", "Vertical Frame: "},
+    {40027, "未找到U盘,请重新拔插U盘", "U disk is not found, please re plug U disk"},
+    {40028, "请选择烧录文件", "Please select a file"},
+    {40030, "编号", "ID"},
+    {40031, "旧名称", "Old Name"},
+    {40032, "新名称", "New Name"},
+    {40033, "AV矩阵输入通道", "AV Input Channel"},
+    {40034, "VGA矩阵输入通道", "VGA Input Channel"},
+    {40035, "HDMI矩阵输入通道", "HDMI Input Channel"},
+    {40082, "VIDEO", "VIDEO"},
+    {40083, "VGA/RGB", "VGA/RGB"},
+    {40084, "HDMI/DVI", "HDMI/DVI"},
+    {40102, "默认配置", "Default"},
+    {40103, "手动配置", "Manual"},
+    {40104, "Configure-ch", "Configure-en"},
+    {40036, "       无密码登录为最低权限!!", "       No password login for the minimum permissions!!"},
+    {40037, "       登录成功!!", "       Login is successful!!"},
+    {40038, "       密码复位成功!!", "       Password reset successful!!"},
+    {40039, "       密码错误!!", "       Password error!!"},
+    {40040, "       输入不能为空，请重新输入!!", "       The input can not be empty, please input again!!"},
+    {40041, "       二次输入密码不一致，请重输入!!", "       The two input password do not match, please input again!!"},
+    {40042, "       修改成功!!", "       Successful modification!!"},
+    {40043, "       旧密码输入错误!!", "       The old password input error!!"},
+    {40047, "拼接单元： ", "Screen Unit： "},
+    {40048, " 目前系统无可用串口", " No serial port available"},
+    {40049, "矩阵选择：", "Matrix Select："},
+    {40050, "WindowTitleCh", "WindowTitleEn"},
+    {40051, "Pelmora", "Pelmora"},
+    {40057, "通讯端口：", "Comm Port："},
+    {40052, "关", "Close"},
+    {40053, "开", "Open"},
+    {40054, "关闭通讯", "Close-Comm"},
+    {40055, "打开通讯", "Open-Comm"},
+    {40056, "通讯端口：(COMxx COMxx COMxx COMxx      )  关 ", "Comm Port：(COMxx COMxx COMxx COMxx      )  Close "},
+    {40125, "连接中...", "connection..."},
+    {40058, "拼接单元：222X222", "Screen Unit：222X222"},
+    {40059, "矩阵选择：xxxxxxxxxxxxxxxxxx", "Matrix Select：xxxxxxxxxxxxxxxxxx"},
+    {40141, "产品类型：", "Board type："},
+    {40060, "功能", "Function"},
+    {40061, "设置", "Setting"},
+    {40063, "拼接", "Splice"},
+    {40064, "图像", "Image"},
+    {40065, "操作", "Operate"},
+    {40066, "用户", "User"},
+    {40067, "系统", "System"},
+    {40068, "其它", "Other"},
+    {32843, "恢复默认界面", "Interface reset"},
+    {32771, "拼接", "Splice"},
+    {32772, "单屏", "Single"},
+    {32781, "位置自动", "Auto-adjust"},
+    {32827, "图像静止", "Still-image"},
+    {32782, "图像调整", "Image-adjust"},
+    {32828, "关闭串口", "Close-Comm"},
+    {32829, "本机保存", "Save-data"},
+    {32825, "版本信息", "Version"},
+    {32786, "开机", "Power-On"},
+    {32787, "关机", "Power-Off"},
+    {32788, "通讯", "Comm"},
+    {32789, "界面", "Interface"},
+    {32790, "矩阵", "Matrix"},
+    {32791, "管理员", "Administrator"},
+    {32798, "语言", "Language"},
+    {32797, "调试", "Debug"},
+    {57664, "关于", "About"},
+    {57665, "退出", "Exit"},
+    {40069, "拼接信号源", "Srceen input source"},
+    {40070, "矩阵信号源", "Matrix input source"},
+    {40071, "扩展功能栏", "Srceen ext-function"},
+    {40072, "字幕", "Subtitle"},
+    {40073, "预案", "Scene"},
+    {40074, "框架", "Frame"},
+    {40075, "其它", "Other"},
+    {40076, "升级", "Update"},
+    {40077, "温控", "Temperature"},
+    {40078, "屏参", "Panel"},
+    {40079, "软拔码", "Dial"},
+    {40081, "控制", "Ctrl"},
+    {32879, "定时", "Timer"},
+    {40091, "应用", "Apply"},
+    {40085, "扩展快捷栏", "Ext-shortcut bar"},
+    {40101, "矩阵快捷栏", "Matrix shortcut bar"},
+    {40090, "信号输入源", "Srceen input source"},
+    {40105, "矩阵轮巡：", "Matrix Cycle"},
+    {40094, "开始端口：", "Start port"},
+    {40095, "结束端口：", "End port"},
+    {40096, "选中屏幕端口", "Sel-port"},
+    {40097, "清除屏幕端口", "Clr-port"},
+    {40098, "间隔时间：", "Interval"},
+    {40143, "输出到单屏模式", "One by one mode"},
+    {40144, "输出到全屏模式", "all panel mode"},
+    {40100, "<<<开始轮巡>>>", "<<<Run cycle>>>"},
+    {40120, "<<<停止轮巡>>>", "<<<Stop cycle>>>"},
+    {40109, "矩阵端", "Matrix port"},
+    {40106, "屏幕端", "Screen port"},
+    {40107, "矩阵地址", "Matrix ID"},
+    {40108, "ID切换：", "ID switch"},
+    {40110, "矩阵快速切换", "Matrix fast switch"},
+    {40111, "切换到所有输出", "Switch-all-output"},
+    {40112, "矩阵重命名", "Matrix rename"},
+    {40113, "输入道通重命名", "Input-rename"},
+    {40126, "正在搜索...", "Search..."},
+    {40127, "搜索成功", "Search success"},
+    {40128, "搜索失败", "Search failure"},
+    {40129, "请点击搜索功能", "Use search function"},
+    {40130, "未使用局域网功能", "Unused net function"},
+    {40092, "关", "Off"},
+    {40093, "开", "On"},
+};
+
+// Keyed by dialog control id; grouped by the dialog that owns the controls.
+constexpr UiTextEntry kCtrlTextRows[] = {
+    // CUserLoginDlg, dialog 365
+    {10329, "输入登录密码", "Login Password"},
+    // CImageAdjustDlg, dialog 318
+    {1392, "VCC", "VCC"},
+    {1393, "PWM", "PWM"},
+    // CSetupCommDlg, dialog 312
+    {10047, "是否使用：", "On/Off"},
+    {1382, "局域网通讯", "LAN Comm"},
+    {1389, "本机IP列表", "Local IP list"},
+    {1381, "串口通讯", "Serial comm"},
+    // CInterfaceSetupDlg, dialog 350
+    {10373, "行  X ", "Row  X "},
+    {10402, "无通讯预览界面模式：", "No comm preview ui"},
+    {1398, "15 X 15模式", "15 X 15Mode"},
+    {1399, "7 X 31模式", "7 X 31Mode"},
+    // CUnitColorMgrDlg, dialog 372
+    // CBoardTypeDlg, dialog 376
+    // CMatrixSetupDlg, dialog 343
+    // CMatrixVideoSetupForm, dialog 345
+    // CMatrixVgaSetupForm, dialog 346
+    // CMatrixHdmiSetupForm, dialog 347
+    // CMatrixReNameDlg, dialog 327
+    // CAdminLoginDlg, dialog 357
+    {10393, "退出", "Exit"},
+    // CModifyPwdDlg, dialog 369
+    {10038, "退出", "Exit"},
+    // CDebugMsgDlg, dialog 317
+    {10401, "退出", "Exit"},
+    // CSubtitleFuncDlg, dialog 348
+    // CFrameSetupDlg, dialog 351
+    // CSceneSeupDlg, dialog 352
+    // CSceneRenameDlg, dialog 356
+    {10338, "退出", "Exit"},
+    // COtherSeupDlg, dialog 353
+    {10341, "无信号模式", "No signal mode"},
+    {10347, "VGA自动调整", "VGA auto adj"},
+    {10321, "蓝屏", "Blue"},
+    {10325, "黑屏", "Black"},
+    {10333, "默认", "Swap off"},
+    {10339, "交换", "Swap on"},
+    {10342, "关", "Off"},
+    {10345, "开", "On"},
+    {10406, "普通", "Standard"},
+    {10407, "增强", "Enhance"},
+    {40124, "LOGO拼接", "LOGO Mode"},
+    {40121, "拼接", "Splice"},
+    {40122, "不拼接", "No splice"},
+    {10409, "标准", "Standard"},
+    {10410, "艳丽", "Colorful"},
+    // CSoftUpdateForm, dialog 342
+    // CTempCtrlDlg, dialog 358
+    // CPanelSetupDlg, dialog 354
+    {10009, "TI MODE", "TI MODE"},
+    {10010, "AB MODE", "AB MODE"},
+    {10011, "PANEL MODE", "PANEL MODE"},
+    {10012, "烤机 MODE", "BURN IN MODE"},
+    {10013, "LOGO MODE", "LOGO MODE"},
+    {10014, "图像旋转", "MRROR"},
+    {10215, "0", "0"},
+    {10216, "1", "1"},
+    {10217, "10", "10"},
+    {10219, "A", "A"},
+    {10220, "B", "B"},
+    {10253, "LG-SD", "LG-SD"},
+    {10255, "LG-HD", "LG-HD"},
+    {10257, "SAM-SD", "SAM-SD"},
+    {10258, "SAM-HD", "SAM-HD"},
+    {10228, "关", "Off"},
+    {10235, "开", "On"},
+    {10245, "关", "Off"},
+    {10247, "开", "On"},
+    {10259, "关", "Off"},
+    {10261, "开", "On"},
+    // CSoftewareDialDlg, dialog 355
+    {10015, "软拔码设置", "Soft Dial Setting"},
+    // CKeypadFuncDlg, dialog 370
+    // CTimerFuncForm, dialog 373
+    {1333, "应用", "Apply"},
+    {1352, "一次", "Once"},
+    {1353, "每天", "Every"},
+    {1355, "应用", "Apply"},
+    {1346, "一次", "Once"},
+    {1347, "每天", "Every"},
+    {1354, "应用", "Apply"},
+    // CAboutDlg, dialog 100
+    {10040, "Pelmora", "Pelmora"},
+};
+
+} // namespace
+
+const std::span<const UiTextEntry> g_dlgCaptionTable{kDlgCaptionRows};
+const std::span<const UiTextEntry> g_msgTextTable{kMsgTextRows};
+const std::span<const UiTextEntry> g_ctrlTextTable{kCtrlTextRows};
