@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -36,8 +37,27 @@ public:
     const QString& path() const { return m_path; }
 
 private:
+    enum class LineEnd : unsigned char { None, Lf, CrLf };
+    struct Line {
+        QByteArray text; // without its line end
+        LineEnd end = LineEnd::CrLf;
+    };
+    // One bracketed section with the lines up to the next header; m_sections[0] holds the lines
+    // before the first header and is never looked up.
+    struct Section {
+        std::vector<Line> lines;     // lines[0] is the header line
+        QHash<QByteArray, int> keys; // folded key name -> line of its first occurrence
+        int lastKeyLine = 0;         // new keys go after it (0: right after the header)
+    };
+
+    void parse(const QByteArray& bytes);
+    Line* lastLine();
+    QByteArray serialize() const;
+
     QString m_path;
-    std::vector<QByteArray> m_lines; // without line ends
+    std::vector<Section> m_sections;
+    QHash<QByteArray, int> m_sectionIndex; // folded section name -> first section of that name
+    bool m_readFailed = false; // the file exists but could not be read: never overwrite it
     bool m_dirty = false;
 };
 

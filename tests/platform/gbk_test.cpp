@@ -1,0 +1,88 @@
+// GBK conversion both ways: known byte sequences, replacement of what cannot be converted, and the
+// per-thread converters.
+#include "platform/gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct RoundTripCase {
+    const char* utf8;
+    const char* gbkHex;
+};
+
+const RoundTripCase kRoundTrips[] = {
+    {"", ""},
+    {"COM1", "434f4d31"},
+    {"默认配置", "c4acc8cfc5e4d6c3"},
+    {"手动配置", "cad6b6afc5e4d6c3"},
+    {"AV矩阵输入通道", "4156bed8d5f3cae4c8ebcda8b5c0"},
+    {"丄乤", "81418161"}, // trail bytes that look like ASCII letters
+};
+
+TEST(Gbk, KnownTextsConvertBothWays)
+{
+    for (const RoundTripCase& c : kRoundTrips) {
+        const QString text = QString::fromUtf8(c.utf8);
+        const QByteArray gbk = QByteArray::fromHex(c.gbkHex);
+        EXPECT_EQ(vx::ToGbk(text), gbk) << c.utf8;
+        EXPECT_EQ(vx::FromGbk(gbk), text) << c.utf8;
+    }
+}
+
+TEST(Gbk, CharacterOutsideGbkBecomesQuestionMark)
+{
+    EXPECT_EQ(vx::ToGbk(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
+    EXPECT_EQ(vx::ToGbk(QString::fromUtf8("中\xE0\xB8\x81文")), QByteArray::fromHex("d6d03fcec4"));
+}
+
+TEST(Gbk, InvalidBytesBecomeReplacementCharacter)
+{
+    const QString fffd(QChar(0xFFFD));
+    struct Case {
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {QByteArray("\xFF", 1), fffd},
+        {QByteArray("a\x81", 2), "a" + fffd},                    // lead byte cut off at the end
+        {QByteArray("\x81 b", 3), fffd + " b"},                  // bad trail: the ASCII byte survives
+        {QByteArray("\xD6\xD0\xFF\xCE\xC4", 5), QString::fromUtf8("中") + fffd + QString::fromUtf8("文")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vx::FromGbk(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
+TEST(Gbk, ZeroBytesAreKept)
+{
+    const QByteArray bytes("a\0\xD6\xD0\0b", 6);
+    const QString text = vx::FromGbk(bytes);
+    ASSERT_EQ(text.size(), 5);
+    EXPECT_EQ(text, QString::fromUtf8("a") + QChar(0) + QString::fromUtf8("中") + QChar(0) + "b");
+    EXPECT_EQ(vx::ToGbk(text), bytes);
+}
+
+TEST(Gbk, ConvertsOnSeveralThreadsAtOnce)
+{
+    const QString text = QString::fromUtf8("AV矩阵输入通道");
+    const QByteArray gbk = QByteArray::fromHex("4156bed8d5f3cae4c8ebcda8b5c0");
+    std::vector<int> failures(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i) {
+                if (vx::ToGbk(text) != gbk || vx::FromGbk(gbk) != text)
+                    ++failures[size_t(t)];
+            }
+        });
+    }
+    for (std::thread& th : threads)
+        th.join();
+    for (int f : failures)
+        EXPECT_EQ(f, 0);
+}
+
+} // namespace
