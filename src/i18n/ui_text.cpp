@@ -2,7 +2,7 @@
 // constant, so the lookups run on any thread; g_language changes only on the UI thread before a restart.
 #include "i18n/ui_text.h"
 
-uint8_t g_language = 1;
+constinit uint8_t g_language = 1;
 
 const UiTextEntry* FindUiTextEntry(std::span<const UiTextEntry> table, uint32_t id)
 {
