@@ -38,6 +38,16 @@ QPixmap Cut(const QPixmap& strip, int index, int size)
     return strip.copy(index * size, 0, size, std::min(size, strip.height()));
 }
 
+// A rebuild may run inside the click of one of the widgets it replaces (a login from the ribbon), so old
+// widgets go at the next turn of the event loop instead of under their own feet.
+void Retire(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->deleteLater();
+}
+
 } // namespace
 
 RibbonBar::RibbonBar(CommandRegistry& registry, QWidget* parent) : QWidget(parent), m_registry(registry)
@@ -198,7 +208,7 @@ void RibbonBar::buildTabs()
 void RibbonBar::buildTabRow()
 {
     for (QToolButton* b : m_tabRowButtons)
-        delete b;
+        Retire(b);
     m_tabRowButtons.clear();
     for (const RibbonTabButton& tb : m_model.tabButtons()) {
         auto* button = new QToolButton(this);
@@ -240,7 +250,7 @@ void RibbonBar::buildPage()
     m_combos.clear();
     auto* layout = static_cast<QHBoxLayout*>(m_page->layout());
     while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
+        Retire(item->widget());
         delete item;
     }
     auto* cat = const_cast<RibbonCategory*>(m_model.activeCategory());
