@@ -372,19 +372,14 @@ bool CMainFrame::CreateRibbon()
     m_wndRibbonBar.setPanelImages(QPixmap(QStringLiteral(":/res/ribbon_panel_349.png")));
     m_wndRibbonBar.setApplicationButtonImage(QPixmap(QStringLiteral(":/res/app_button_361.png")));
 
-    vx::RibbonModel& model = m_wndRibbonBar.model();
-    vx::BuildMainCategory(model.mainCategory());
-    m_pFunctionCategory = model.addCategory(GetUiText(40060));
-    BuildFunctionCategory();
-    m_pSettingCategory = model.addCategory(GetUiText(40061));
-    BuildSettingCategory(false);
-    m_pExtCategory = model.addContextCategory(GetUiText(40091), GetUiText(40085), ID_CONTEXT_EXT_SHORTCUTS, 1);
-    BuildExtShortcutPanels(m_pExtCategory);
-    BuildSourcePanels(m_pExtCategory);
-    m_pMatrixCategory =
-        model.addContextCategory(GetUiText(40091), GetUiText(40101), ID_CONTEXT_MATRIX_SHORTCUTS, 2);
-    BuildMatrixShortcutCategory();
-    vx::BuildTabButtons(model);
+    const vx::RibbonCategories cats = vx::BuildRibbon(m_wndRibbonBar.model(), theApp.m_nUserLevel,
+                                                      theApp.m_settings.m_strBoardType, theApp.m_settings.m_cycle);
+    m_pFunctionCategory = cats.function;
+    m_pSettingCategory = cats.setting;
+    m_pExtCategory = cats.ext;
+    m_pMatrixCategory = cats.matrix;
+    // The extension shortcuts ask for the level's default page, as every build of them does.
+    ShowExtensionPages(0);
     m_wndRibbonBar.RecalcLayout();
     return true;
 }
@@ -450,4 +445,14 @@ void CMainFrame::OnOutlookPageChanged(int nPage)
     m_wndRibbonBar.ActivateCategory(model.findContextCategory(context));
     if (nPage == 1 && m_viewHooks.showMatrixAddress)
         m_viewHooks.showMatrixAddress();
+}
+
+int CMainFrame::OnChangeActiveTab(int nTab, const vx::OutlookTabs* pSender)
+{
+    if (pSender && pSender != m_pOutlookWnd)
+        return 0;
+    const vx::OutlookTabs* tabs = pSender ? pSender : m_pOutlookWnd;
+    const int id = tabs ? tabs->GetTabID(nTab) : -1;
+    OnOutlookPageChanged(id - 1);
+    return 0;
 }

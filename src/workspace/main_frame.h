@@ -29,6 +29,14 @@ public:
     virtual void ShowPages(uint32_t nCommand) = 0;
 };
 
+// The navigation bar's page window as the frame reads it: tab ids are numbered from 1 in the order the
+// pages were created, whether a page is shown or not; -1 answers an index outside the tab list.
+class OutlookTabs {
+public:
+    virtual ~OutlookTabs() = default;
+    virtual int GetTabID(int nTab) const = 0;
+};
+
 // What the frame needs of the wall view besides its window: the link to close when the frame goes, and
 // the matrix address to show when the matrix page of the navigation bar is shown.
 struct ViewHooks {
@@ -100,6 +108,8 @@ public:
     void BuildSourcePanels(vx::RibbonCategory* category);
     void BuildMatrixShortcutCategory();
     void OnOutlookPageChanged(int nPage);
+    // A page change of a tab window: only the navigation bar's own (or an unnamed sender) counts.
+    int OnChangeActiveTab(int nTab, const vx::OutlookTabs* pSender);
     // After an administrator login: the level-dependent parts again (Setting, the extension shortcuts).
     void RebuildLevelDependentPanels();
 
@@ -118,6 +128,7 @@ public:
     uint32_t m_nAppLook = 32836;
     CMyRibbonBar m_wndRibbonBar;
     vx::StatusBar m_wndStatusBar;
+    vx::OutlookTabs* m_pOutlookWnd = nullptr; // set when the navigation bar is created
     vx::RibbonCategory* m_pFunctionCategory = nullptr;
     vx::RibbonCategory* m_pSettingCategory = nullptr;
     vx::RibbonCategory* m_pExtCategory = nullptr;

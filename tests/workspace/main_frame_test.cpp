@@ -541,3 +541,43 @@ TEST_F(MainFrameTest, ScreenshotsInThreeStyles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, TabChangesOfTheNavigationBarPickThePageByCreationNumber)
+{
+    // Page 1 (matrix inputs) hidden: the tab list holds pages 0 and 2 with their creation ids 1 and 3.
+    struct Tabs : vx::OutlookTabs {
+        std::vector<int> ids{1, 3};
+        int GetTabID(int nTab) const override { return nTab >= 0 && nTab < int(ids.size()) ? ids[nTab] : -1; }
+    } nav, other;
+    CMainFrame& frame = Open();
+    frame.m_pOutlookWnd = &nav;
+    QTabBar* tabs = frame.m_wndRibbonBar.tabBar();
+    const struct {
+        int tab;
+        const vx::OutlookTabs* sender;
+        int tabCount;      // after the change
+        const char* tip;   // caption of the shown context category
+    } cases[] = {
+        {1, &nav, 3, "Ext-shortcut bar"},     // page 2
+        {0, &nav, 2, nullptr},                // page 0 hides it
+        {1, &other, 2, nullptr},              // another tab window: ignored
+        {1, nullptr, 3, "Ext-shortcut bar"},  // no sender: the navigation bar's tabs
+        {0, nullptr, 2, nullptr},
+        {7, &nav, 3, "Ext-shortcut bar"},     // outside the list: -2, treated as the extension page
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(frame.OnChangeActiveTab(c.tab, c.sender), 0);
+        ASSERT_EQ(tabs->count(), c.tabCount) << c.tab;
+        if (c.tip) {
+            EXPECT_EQ(tabs->tabToolTip(2), QString::fromLatin1(c.tip));
+        }
+    }
+    nav.ids = {1, 2, 3};
+    frame.OnChangeActiveTab(1, &nav);
+    EXPECT_EQ(tabs->tabToolTip(2), QStringLiteral("Matrix shortcut bar"));
+    frame.m_pOutlookWnd = nullptr;
+}
+
+} // namespace
