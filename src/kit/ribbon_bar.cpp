@@ -83,6 +83,10 @@ RibbonBar::RibbonBar(CommandRegistry& registry, QWidget* parent) : QWidget(paren
         emit activeCategoryChanged();
     });
     top->addWidget(m_tabs, 0, Qt::AlignBottom);
+    m_contextCaption = new QLabel(this);
+    m_contextCaption->setTextFormat(Qt::PlainText);
+    m_contextCaption->hide();
+    top->addWidget(m_contextCaption, 0, Qt::AlignBottom);
     top->addStretch(1);
     m_tabRow = new QHBoxLayout;
     m_tabRow->setSpacing(2);
@@ -160,6 +164,7 @@ void RibbonBar::RecalcLayout()
     buildTabs();
     buildTabRow();
     buildPage();
+    emit layoutRecalculated();
 }
 
 void RibbonBar::ActivateCategory(const RibbonCategory* category)
@@ -189,13 +194,18 @@ void RibbonBar::buildTabs()
         m_tabs->removeTab(0);
     m_tabCategories = m_model.visibleCategories();
     int current = -1;
+    m_contextCaption->hide();
     for (size_t i = 0; i < m_tabCategories.size(); ++i) {
         const RibbonCategory* cat = m_tabCategories[i];
         const int index = m_tabs->addTab(cat->name);
         if (cat->isContext) {
             const int color = cat->contextColor;
-            m_tabs->setTabTextColor(index, kContextColors[color >= 0 && color < int(std::size(kContextColors)) ? color : 0]);
+            const QColor c = kContextColors[color >= 0 && color < int(std::size(kContextColors)) ? color : 0];
+            m_tabs->setTabTextColor(index, c);
             m_tabs->setTabToolTip(index, cat->contextCaption);
+            m_contextCaption->setText(cat->contextCaption);
+            m_contextCaption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; padding: 0px 6px 4px 6px;").arg(c.name()));
+            m_contextCaption->show();
         }
         if (cat == m_model.activeCategory())
             current = index;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
@@ -340,15 +341,18 @@ TEST_F(MainFrameTest, NavigationPagesShowTheirContextCategory)
     ASSERT_EQ(tabs->count(), 2);
 
     int redraws = 0;
-    QObject::connect(&frame.m_wndRibbonBar, &vx::RibbonBar::activeCategoryChanged, [&] { ++redraws; });
+    QObject::connect(&frame.m_wndRibbonBar, &vx::RibbonBar::layoutRecalculated, [&] { ++redraws; });
     frame.OnOutlookPageChanged(0);
     EXPECT_EQ(tabs->count(), 2);
+    EXPECT_EQ(redraws, 0); // nothing was shown: no redraw
 
     frame.OnOutlookPageChanged(1);
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Apply"));
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_EQ(tabs->tabToolTip(2), QStringLiteral("Matrix shortcut bar"));
+    EXPECT_EQ(frame.m_wndRibbonBar.contextCaption()->text(), QStringLiteral("Matrix shortcut bar"));
+    EXPECT_TRUE(frame.m_wndRibbonBar.contextCaption()->isVisible());
     EXPECT_EQ(matrixAddressShown, 1);
     // The matrix shortcuts are on screen: cycle edits with the stored texts, the ID edit.
     auto* start = qobject_cast<QLineEdit*>(frame.m_wndRibbonBar.elementWidget(ID_CYCLE_START_PORT));
@@ -373,9 +377,11 @@ TEST_F(MainFrameTest, NavigationPagesShowTheirContextCategory)
     redraws = 0;
     frame.OnOutlookPageChanged(0);
     EXPECT_EQ(tabs->count(), 2);
+    EXPECT_FALSE(frame.m_wndRibbonBar.contextCaption()->isVisible());
+    EXPECT_EQ(redraws, 1);
     frame.OnOutlookPageChanged(0);
     EXPECT_EQ(tabs->count(), 2);
-    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(redraws, 1);
 }
 
 TEST_F(MainFrameTest, ExtensionPagesAreAskedOnlyOnceTheBarExists)
