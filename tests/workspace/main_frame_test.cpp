@@ -8,7 +8,7 @@
 #include "kit/visual_style.h"
 #include "link/wall_link.h"
 #include "support/temp_dir.h"
-#include "workspace/command_ids.h"
+#include "res/command_ids.h"
 
 #include <QAction>
 #include <QApplication>
