@@ -508,20 +508,22 @@ TEST_F(MainFrameTest, DestroyingTheFrameClosesTheLink)
     ::close(slave);
 }
 
-// Artefacts for a person to look at: the main window in three styles, one of them in Chinese with the
-// matrix shortcuts shown. Written to /tmp/vexilo-shots, never compared.
-TEST_F(MainFrameTest, ScreenshotsInThreeStyles)
+// Artefacts for a person to look at: the main window in several styles and both languages, with the
+// context categories and the Setting tab shown. Written to /tmp/vexilo-shots, never compared.
+TEST_F(MainFrameTest, ScreenshotsOfTheMainWindow)
 {
     QDir().mkpath(QStringLiteral("/tmp/vexilo-shots"));
     const struct {
         CommandId look;
         uint8_t lang;
         int page;
+        int tab; // tab to click after the page change, -1 for none
         const char* file;
     } shots[] = {
-        {32836, 1, 0, "main-blue-en.png"},
-        {32837, 0, 1, "main-black-zh-matrix.png"},
-        {32839, 0, 2, "main-aqua-zh-ext.png"},
+        {32836, 1, 0, -1, "main-blue-en.png"},
+        {32837, 0, 1, -1, "main-black-zh-matrix.png"},
+        {32839, 0, 2, -1, "main-aqua-zh-ext.png"},
+        {32838, 0, 0, 1, "main-silver-zh-setting.png"},
     };
     for (const auto& s : shots) {
         g_language = s.lang;
@@ -538,6 +540,8 @@ TEST_F(MainFrameTest, ScreenshotsInThreeStyles)
         RecordingView view(ids);
         frame.commands().addTarget(&view, vx::CommandLevel::View);
         frame.OnOutlookPageChanged(s.page);
+        if (s.tab >= 0)
+            ClickTab(s.tab);
         frame.commands().updateAll();
         QCoreApplication::processEvents();
         const QPixmap shot = frame.grab();
