@@ -98,15 +98,47 @@ QByteArray Convert(iconv_t cd, const QByteArray& input, const QByteArray& replac
 
 } // namespace
 
+// A byte that is not part of a valid GBK character is held in memory as the lone surrogate
+// U+DC00 + byte and written back as that byte, so a value read from Setting.ini or a device and
+// written again keeps its bytes even where they are not valid GBK.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool IsEscapedByte(QChar c)
+{
+    return c.unicode() >= kEscapeBase + 0x80 && c.unicode() <= kEscapeBase + 0xFF;
+}
+
 QByteArray ToGbk(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (IsAscii(utf8.constData(), utf8.size()))
-        return utf8;
+    bool escaped = false;
+    for (QChar c : text) {
+        if (IsEscapedByte(c)) {
+            escaped = true;
+            break;
+        }
+    }
     iconv_t cd = ThreadConverters().toGbk;
-    if (cd == iconv_t(-1))
-        return text.toLatin1(); // no converter at all: keep at least the ASCII part
-    return Convert(cd, utf8, QByteArray("?"), Utf8SequenceLength);
+    auto convert = [cd](const QString& part) {
+        const QByteArray utf8 = part.toUtf8();
+        if (IsAscii(utf8.constData(), utf8.size()))
+            return utf8;
+        if (cd == iconv_t(-1))
+            return part.toLatin1(); // no converter at all: keep at least the ASCII part
+        return Convert(cd, utf8, QByteArray("?"), Utf8SequenceLength);
+    };
+    if (!escaped)
+        return convert(text);
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsEscapedByte(text[i]))
+            continue;
+        out += convert(text.mid(from, i - from));
+        out += char(text[i].unicode() - kEscapeBase);
+        from = i + 1;
+    }
+    out += convert(text.mid(from));
+    return out;
 }
 
 QString FromGbk(const QByteArray& bytes)
@@ -116,9 +148,31 @@ QString FromGbk(const QByteArray& bytes)
     iconv_t cd = ThreadConverters().fromGbk;
     if (cd == iconv_t(-1))
         return QString::fromLatin1(bytes);
-    // One byte at a time past an invalid sequence, so that an ASCII byte after a bad lead byte
-    // survives.
-    return QString::fromUtf8(Convert(cd, bytes, QByteArray("\xEF\xBF\xBD"), [](unsigned char) { return 1; }));
+
+    QString out;
+    out.reserve(bytes.size());
+    QByteArray utf8;
+    utf8.resize(bytes.size() * 2 + 16);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    while (inLeft > 0) {
+        char* dst = utf8.data();
+        size_t outLeft = size_t(utf8.size());
+        const size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
+        out += QString::fromUtf8(utf8.constData(), dst - utf8.data());
+        if (rc != size_t(-1))
+            break;
+        if (errno == E2BIG)
+            continue;
+        // EILSEQ or EINVAL: keep the offending byte as it is and go on with the next one, so that
+        // an ASCII byte after a bad lead byte survives.
+        out += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(*in)));
+        ++in;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
 }
 
 } // namespace vx
