@@ -11,10 +11,17 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class CMainFrame;
 class CVexiloView;
 class CUserLoginDlg;
+
+// The wall size the wall view holds (rows and columns of units).
+struct WallSize {
+    uint8_t m_nRows = 0;
+    uint8_t m_nCols = 0;
+};
 
 class CVexiloApp {
 public:
@@ -76,6 +83,10 @@ public:
     std::array<QString, kSourceCount> m_strSourceNames;
     std::array<uint8_t, 3> m_nMatrixInput{};
     QString m_strMsgText;
+
+    // SavePanelConfig takes the wall size from the wall view. The view lives in the GUI library, so it
+    // installs this reader when it is built; without one the saver writes the members as they stand.
+    std::function<WallSize()> m_viewWallSize;
 };
 
 extern CVexiloApp theApp;

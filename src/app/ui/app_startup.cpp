@@ -1,24 +1,81 @@
-// CVexiloApp's start-up and shut-down, which need windows. Runs on the UI thread.
+// CVexiloApp's start-up and shut-down, which need windows: the settings, the input sources, the
+// login and the main window, in the order the rest of the program relies on. Runs on the UI thread.
 #include "app/vexilo_app.h"
 
+#include "app/vexilo_doc.h"
+
+#include <QCoreApplication>
 #include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
 
 namespace {
-QMainWindow* g_mainWindow = nullptr;
+
+// The document and the main window for the run; ExitInstance takes both down.
+std::unique_ptr<CVexiloDoc> g_document;
+QPointer<QMainWindow> g_mainWindow;
+
+// After a self-restart the new instance takes over the access level of the old one and skips the
+// login. Until the restart record exists there is never a pending restart.
+bool restoreRestartSession()
+{
+    return false;
 }
+
+// The login dialog, run modally; false when the operator leaves it with anything but OK. Until the
+// dialog exists the operator starts at the level set so far.
+bool runLogin()
+{
+    return true;
+}
+
+// The main frame with the wall view around the document. Until the real frame exists this is a
+// plain main window with the configured title.
+bool createMainFrame(CVexiloDoc& document)
+{
+    if (!document.OnNewDocument())
+        return false;
+    g_mainWindow = new QMainWindow;
+    g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    g_mainWindow->setWindowTitle(theApp.m_settings.m_strWindowTitle);
+    return true;
+}
+
+} // namespace
 
 bool CVexiloApp::InitInstance()
 {
-    g_mainWindow = new QMainWindow;
-    g_mainWindow->setWindowTitle(QStringLiteral("Vexilo"));
-    g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // The program's texts follow the Language setting alone, so the system language needs no
+    // fallback; common controls, OLE, control containers and DPI awareness are the toolkit's own.
+
+    // Everything the program keeps outside Setting.ini lives under Pelmora/Vexilo.
+    QCoreApplication::setOrganizationName(QStringLiteral("Pelmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vexilo"));
+    // No recent-file list: the document is never opened or saved. The kit's window-state store and
+    // its context-menu, keyboard and tooltip managers come with the main frame.
+
+    LoadAllSettings();
+    FillInputSources();
+
+    const bool restarted = restoreRestartSession();
+    if (!restarted && m_settings.m_strSkipLoginUi == QLatin1String("0") && !runLogin())
+        return false;
+
+    g_document = CVexiloDoc::CreateObject();
+    if (!createMainFrame(*g_document))
+        return false;
+    // The debug window's text control needs no library start-up of its own.
     g_mainWindow->show();
     return true;
 }
 
 int CVexiloApp::ExitInstance()
 {
+    // Closing the main window is what closes the device link, so a quit that came from outside
+    // (a signal, the session ending) takes the same path as the operator's close.
+    delete g_mainWindow.data();
+    g_document.reset();
+    // The kit's global clean-up belongs here once the kit keeps state of its own.
     return 0;
 }
-
-void CVexiloApp::OnAppAbout() {}

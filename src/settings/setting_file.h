@@ -1,0 +1,25 @@
+// Setting.ini, opened afresh for one loader or saver call. UI thread only.
+#pragma once
+
+#include "platform/profile_file.h"
+
+#include <QString>
+
+namespace vx {
+
+// The file name, looked up in the current directory at every opening.
+inline constexpr char kSettingFileName[] = "Setting.ini";
+
+// Reads the whole of Setting.ini once; the caller saves it once at the end of its call.
+ProfileFile OpenSettingFile();
+
+// The value of a key (or its default), written straight back so that a missing key is created and
+// the file holds exactly what is in memory.
+QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& key, const QString& def);
+
+// "<name>[<i>]", the key of entry i of a per-index table.
+QString IndexedKey(const char* name, int i);
+// "<name>[<r>][<c>]", the key of a cell of a per-unit grid.
+QString IndexedKey(const char* name, int r, int c);
+
+} // namespace vx
