@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -97,8 +98,24 @@ bool Modify(Change change)
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError)
         return false;
+    // QSettings keeps a file's contents cached for the whole process, so a change that never reached
+    // the file would still be read back by every later call. A failed write therefore puts the values
+    // back as the file holds them: what the program reads is what is stored.
+    QHash<QString, QVariant> before;
+    const QStringList keysBefore = settings.allKeys();
+    for (const QString& key : keysBefore)
+        before.insert(key, settings.value(key));
     change(settings);
-    return Finish(settings);
+    if (Finish(settings))
+        return true;
+    const QStringList keysAfter = settings.allKeys();
+    for (const QString& key : keysAfter) {
+        if (!before.contains(key))
+            settings.remove(key);
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    return false;
 }
 
 std::optional<QVariant> ReadValue(const QString& key)
