@@ -1,0 +1,57 @@
+// A scratch store and a set of factory passwords made up for the tests (the installation's own
+// passwords are settings the tests never need). Test thread only.
+#pragma once
+
+#include "access/digest.h"
+#include "access/factory_passwords.h"
+#include "access/password_slots.h"
+#include "platform/registry_store.h"
+#include "support/temp_dir.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace vxtest {
+
+// Factory password of slot n: "" for slot 0, "factory-n" otherwise; master reset "mr00001".
+inline QString TestFactoryPassword(int slot)
+{
+    return slot == 0 ? QString() : QStringLiteral("factory-%1").arg(slot);
+}
+inline const QString kTestMasterPassword = QStringLiteral("mr00001");
+
+inline FactoryPasswords TestFactoryPasswords()
+{
+    FactoryPasswords factory;
+    for (int slot = 0; slot < FactoryPasswords::kSlotCount; ++slot)
+        factory.m_slotDigests[slot] = DigestText(TestFactoryPassword(slot), kDigestRounds);
+    factory.m_masterDigest = DigestText(kTestMasterPassword, kDigestRounds);
+    factory.m_bValid = true;
+    return factory;
+}
+
+class SlotStoreTest : public ::testing::Test {
+protected:
+    std::optional<QString> slotValue(int row) const
+    {
+        return store.readText(SlotValueName(g_passwordSlotTable[row]));
+    }
+    void setSlot(int row, const QString& password)
+    {
+        ASSERT_TRUE(store.writeText(SlotValueName(g_passwordSlotTable[row]),
+                                    SlotValue(password, QString::fromLatin1(g_passwordSlotTable[row].m_pszLevel))));
+    }
+    void expectAllFactoryValues() const
+    {
+        for (int row = 0; row < FactoryPasswords::kSlotCount; ++row)
+            EXPECT_EQ(slotValue(row), FactorySlotValue(row, factory)) << "slot " << row;
+    }
+
+    ScopedWorkDir dir;
+    vx::RegistryStore store;
+    FactoryPasswords factory = TestFactoryPasswords();
+};
+
+} // namespace vxtest
