@@ -18,6 +18,9 @@ const char kOrganisation[] = "Pelmora";
 const char kApplication[] = "Vexilo";
 const char kSettingsGroup[] = "Settings";
 
+// Set by the interface reset for the rest of the run.
+bool g_settingsDiscarded = false;
+
 // QSettings(IniFormat, UserScope, "Pelmora", "Vexilo") puts the file here; building the path per
 // call (rather than letting QSettings remember the first one it saw) keeps a change of
 // XDG_CONFIG_HOME in force.
@@ -186,6 +189,8 @@ int RegistryStore::readSettingsInt(const QString& name, int def) const
 
 bool RegistryStore::writeSettingsInt(const QString& name, int value)
 {
+    if (g_settingsDiscarded)
+        return true;
     return Modify([&](QSettings& s) { s.setValue(SettingsKey(name), value); });
 }
 
@@ -196,6 +201,8 @@ std::optional<QVariant> RegistryStore::readSettingsValue(const QString& name) co
 
 bool RegistryStore::writeSettingsValue(const QString& name, const QVariant& value)
 {
+    if (g_settingsDiscarded)
+        return true;
     return Modify([&](QSettings& s) { s.setValue(SettingsKey(name), value); });
 }
 
@@ -212,6 +219,17 @@ bool RegistryStore::removeSettingsGroup()
             s.remove(key);
         s.endGroup();
     });
+}
+
+bool RegistryStore::discardSettingsGroup()
+{
+    g_settingsDiscarded = true;
+    return removeSettingsGroup();
+}
+
+void RegistryStore::keepSettingsGroup()
+{
+    g_settingsDiscarded = false;
 }
 
 } // namespace vx

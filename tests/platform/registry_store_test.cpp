@@ -191,3 +191,24 @@ TEST_F(RegistryStoreTest, AFailedWriteLeavesTheValuesAsTheFileHoldsThem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegistryStoreTest, ADiscardedSettingsGroupStaysDeletedForTheRestOfTheRun)
+{
+    ASSERT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32840));
+    ASSERT_TRUE(m_store.writeText("slot", "kept"));
+    ASSERT_TRUE(m_store.discardSettingsGroup());
+    EXPECT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32833));
+    EXPECT_TRUE(m_store.writeSettingsValue("WindowState", QByteArray("geometry")));
+    vx::RegistryStore other;
+    EXPECT_EQ(other.readSettingsInt("ApplicationLook", 7), 7);
+    EXPECT_FALSE(other.readSettingsValue("WindowState").has_value());
+    EXPECT_EQ(other.readText("slot"), QStringLiteral("kept"));
+
+    vx::RegistryStore::keepSettingsGroup();
+    EXPECT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32833));
+    EXPECT_EQ(other.readSettingsInt("ApplicationLook", 7), 32833);
+}
+
+} // namespace
