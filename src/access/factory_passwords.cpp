@@ -9,6 +9,28 @@
 
 namespace vx {
 
+namespace {
+
+std::optional<FactoryPasswords>& Override()
+{
+    static std::optional<FactoryPasswords> factory;
+    return factory;
+}
+
+} // namespace
+
+FactoryPasswords ActiveFactoryPasswords()
+{
+    if (Override())
+        return *Override();
+    return InstalledFactoryPasswords();
+}
+
+void SetFactoryPasswordsOverride(std::optional<FactoryPasswords> factory)
+{
+    Override() = std::move(factory);
+}
+
 bool IsDigestText(const QString& text)
 {
     if (text.size() != 32)

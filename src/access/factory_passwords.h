@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 struct FactoryPasswords {
     static constexpr int kSlotCount = 12;
@@ -38,6 +39,11 @@ FactoryPasswords LoadFactoryPasswordFile(const QString& path);
 // changes its passwords there), else the shipped copy compiled into the program. A file that exists
 // but is not valid is not replaced by the shipped copy: the installation meant other passwords.
 FactoryPasswords InstalledFactoryPasswords();
+
+// What the dialogs use: InstalledFactoryPasswords(), unless an override is in place (tests that
+// must not depend on the installation's passwords). UI thread.
+FactoryPasswords ActiveFactoryPasswords();
+void SetFactoryPasswordsOverride(std::optional<FactoryPasswords> factory);
 
 bool IsDigestText(const QString& text);
 

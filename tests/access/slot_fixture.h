@@ -2,11 +2,11 @@
 // passwords are settings the tests never need). Test thread only.
 #pragma once
 
-#include "access/digest.h"
 #include "access/factory_passwords.h"
 #include "access/password_slots.h"
 #include "platform/registry_store.h"
 #include "support/temp_dir.h"
+#include "support/test_factory_passwords.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,23 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace vxtest {
-
-// Factory password of slot n: "" for slot 0, "factory-n" otherwise; master reset "mr00001".
-inline QString TestFactoryPassword(int slot)
-{
-    return slot == 0 ? QString() : QStringLiteral("factory-%1").arg(slot);
-}
-inline const QString kTestMasterPassword = QStringLiteral("mr00001");
-
-inline FactoryPasswords TestFactoryPasswords()
-{
-    FactoryPasswords factory;
-    for (int slot = 0; slot < FactoryPasswords::kSlotCount; ++slot)
-        factory.m_slotDigests[slot] = DigestText(TestFactoryPassword(slot), kDigestRounds);
-    factory.m_masterDigest = DigestText(kTestMasterPassword, kDigestRounds);
-    factory.m_bValid = true;
-    return factory;
-}
 
 class SlotStoreTest : public ::testing::Test {
 protected:
