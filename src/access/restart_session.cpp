@@ -83,5 +83,6 @@ bool RestoreRestartSession()
     if (!level)
         return false;
     theApp.m_nUserLevel = static_cast<uint8_t>(*level);
+    qInfo("Vexilo: restarted at access level %d; the login is skipped.", *level);
     return true;
 }
