@@ -7,8 +7,6 @@
 #include "kit/kit_dialog.h"
 #include "res/dialog_ids.h"
 
-#include <functional>
-
 class QLineEdit;
 
 class CAdminLoginDlg : public vx::KitDialog {
@@ -21,9 +19,6 @@ public:
 
     void OnLogin();
     void OnModifyPassword();
-
-    // Rebuilds the level-dependent parts of the ribbon after a login; the main frame installs it.
-    static void SetRibbonRebuild(std::function<void()> rebuild);
 
     CModifyPwdDlg m_modifyPwdDlg;
 
