@@ -85,11 +85,15 @@ void CAdminLoginDlg::OnModifyPassword()
         EndDialog(IDCANCEL);
 }
 
+bool CAdminLoginDlg::PreTranslateMessage(QObject* target, QEvent* event)
+{
+    if (!vx::IsEnterKeyPress(target, m_edtPassword, event))
+        return false;
+    OnLogin();
+    return true;
+}
+
 bool CAdminLoginDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (vx::IsEnterKeyPress(watched, m_edtPassword, event)) {
-        OnLogin();
-        return true;
-    }
-    return vx::KitDialog::eventFilter(watched, event);
+    return PreTranslateMessage(watched, event) || vx::KitDialog::eventFilter(watched, event);
 }

@@ -23,6 +23,8 @@ public:
     CModifyPwdDlg m_modifyPwdDlg;
 
 protected:
+    // Enter in the password box is one login attempt and goes no further.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
     bool OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
