@@ -46,6 +46,8 @@ struct UnitRange {
 
 class WallFrame {
 public:
+    WallFrame() = delete;
+
     static constexpr uint8_t kStart = 0xE8;
     static constexpr uint8_t kEnd = 0xEE;
     // Bytes before the end byte that padding fills up to; a code of up to seven bytes fits.
@@ -63,8 +65,9 @@ public:
 
     // The whole frame as hex text: "E8", the address, code (appended unchanged: callers pass whole
     // bytes of upper-case hex), "00" until the text holds ten bytes, "EE". A code longer than seven
-    // bytes is neither cut nor padded. Nothing when AddressText gives nothing; the sender then sends
-    // nothing and clears the queue's write-pending flag, as when its port cannot send.
+    // bytes is neither cut nor padded. Nothing when AddressText gives nothing. Contract for the
+    // senders: on nothing they store nothing in the transmit slot, do not wake the writer and clear
+    // CVexiloView::m_bTxBusy, exactly as when the port cannot send, so the paced queue moves on.
     static std::optional<QString> Build(AddressMode mode, vx::UnitAddressing addressing,
                                         const vx::UnitRange& selection, const QString& code);
     // The same with the addressing scheme of theApp's settings (UI thread).
