@@ -79,5 +79,3 @@ int CVexiloApp::ExitInstance()
     // The kit's global clean-up belongs here once the kit keeps state of its own.
     return 0;
 }
-
-void CVexiloApp::OnAppAbout() {}

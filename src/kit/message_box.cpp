@@ -1,0 +1,40 @@
+// The information box and its recorder. UI thread only: the box runs a modal loop on it.
+#include "kit/message_box.h"
+
+#include "i18n/ui_text.h"
+
+namespace vx {
+
+namespace {
+MessageBoxRecorder* g_recorder = nullptr;
+}
+
+void ShowInfoMessage(QWidget* owner, uint32_t msgId)
+{
+    ShowInfoText(owner, GetUiText(msgId));
+}
+
+void ShowInfoText(QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Information"), text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    if (g_recorder != nullptr) {
+        g_recorder->m_shown.push_back({box.parentWidget(), box.windowTitle(), box.text(), box.standardButtons(),
+                                       box.icon(), box.textFormat()});
+        return;
+    }
+    box.exec();
+}
+
+MessageBoxRecorder::MessageBoxRecorder()
+{
+    Q_ASSERT(g_recorder == nullptr);
+    g_recorder = this;
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    g_recorder = nullptr;
+}
+
+} // namespace vx

@@ -1,0 +1,47 @@
+// The message box that reports a result or a refusal: caption "Information", the raising window as
+// owner, one OK button, no icon. UI thread only; it runs modally unless a recorder is active.
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace vx {
+
+// Shows the message-table text of `msgId` (GetUiText) in the current language.
+void ShowInfoMessage(QWidget* owner, uint32_t msgId);
+// Shows a fixed text that has no row in the message table.
+void ShowInfoText(QWidget* owner, const QString& text);
+
+// A box as it was built, ready to run.
+struct ShownMessageBox {
+    QPointer<QWidget> owner;
+    QString caption;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
+};
+
+// While a recorder lives, message boxes are recorded instead of run, so code that reports through
+// them can be driven without a modal loop. One recorder at a time.
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    const std::vector<ShownMessageBox>& shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+private:
+    friend void ShowInfoText(QWidget* owner, const QString& text);
+    std::vector<ShownMessageBox> m_shown;
+};
+
+} // namespace vx

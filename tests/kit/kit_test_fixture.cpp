@@ -1,0 +1,40 @@
+// The modal-loop driver of the kit tests. UI thread only.
+#include "kit_test_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace vxtest {
+
+bool DriveModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& inside)
+{
+    bool ran = false;
+    bool rescued = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || ran)
+            return;
+        ran = true;
+        poll.stop();
+        inside(modal);
+    });
+    // Only a guard against a hang: a correct test ends the loop long before.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    rescue.setInterval(10000);
+    QObject::connect(&rescue, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            rescued = true;
+            modal->close();
+        }
+    });
+    poll.start();
+    rescue.start();
+    open();
+    return ran && !rescued;
+}
+
+} // namespace vxtest

@@ -1,0 +1,30 @@
+// Helpers of the kit's widget tests: the language byte restored after each test, and a modal loop
+// driven from inside. Runs on the test's (UI) thread.
+#pragma once
+
+#include "i18n/ui_text.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vxtest {
+
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(uint8_t language) : m_previous(g_language) { g_language = language; }
+    ~ScopedLanguage() { g_language = m_previous; }
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+private:
+    uint8_t m_previous;
+};
+
+// Calls `open`, which runs a modal loop, and `inside` with the modal window once the loop runs.
+// `inside` must end the loop; should it not, the window is closed so that the test fails rather
+// than hangs. Returns false when `inside` never ran or did not close the window.
+bool DriveModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& inside);
+
+} // namespace vxtest
