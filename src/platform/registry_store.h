@@ -14,6 +14,10 @@ class RegistryStore {
 public:
     RegistryStore();
 
+    // Opens the store for reading and writing, creating its folder and an empty file when missing;
+    // false when neither works (the key cannot be opened or created).
+    bool openOrCreate();
+
     // The text of a value of the key itself; nullopt when the value does not exist.
     std::optional<QString> readText(const QString& name) const;
     // Writes and flushes one value; false when the store could not be created or written.
