@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <chrono>
 
 namespace vx {
@@ -20,6 +21,9 @@ public:
 
     // "COMn" -> /dev/ttyS(n-1); another bare name -> /dev/NAME; an absolute path as it is.
     static QString DevicePath(const QString& portName);
+
+    // How long a write of byteCount bytes may take: 500 ms plus one second per byte.
+    static std::chrono::milliseconds WriteTimeout(qint64 byteCount);
 
     // Opens the device for the port name at the baud rate (any rate, 14400 included), raw 8N1, no flow
     // control, purges both directions. False when the name is not a terminal, is already open
@@ -39,12 +43,16 @@ public:
     // Releases a waitRead() at once, now or the next time it is called.
     void wake();
 
+    // errno of the last failure (open, write or read); 0 while nothing failed.
     int lastError() const { return m_lastError; }
 
 private:
+    bool fail(int error); // keeps the error, closes what is open, returns false
+
     int m_fd = -1;
     int m_wakeFd = -1; // eventfd
-    int m_lastError = 0;
+    std::atomic<int> m_lastError{0};  // set by the writer and the reader thread
+    std::atomic<bool> m_closed{false}; // the device went away: final until the next open
 };
 
 } // namespace vx
