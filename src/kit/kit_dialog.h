@@ -69,8 +69,8 @@ protected:
     // Radio buttons that sit side by side in one dialog are exclusive only within their group.
     QButtonGroup* AddRadioGroup(std::initializer_list<uint32_t> ids);
 
-    // The dialog's own part of opening: fill or change its controls after the translation. Returns
-    // false when it has set the focus itself.
+    // The dialog's own part of opening: fill or change its controls after the translation. A focus
+    // it sets here is kept whatever it returns; dialogs return true.
     virtual bool OnInitDialog();
     // For dialogs that open without the visual style; call in the constructor.
     void SkipVisualStyle() { m_bStyled = false; }
@@ -78,7 +78,6 @@ protected:
     // Runs the opening order once; the next call after EndOpening runs it again.
     void RunOpening();
     void EndOpening() { m_bOpen = false; }
-    bool IsOpen() const { return m_bOpen; }
 
 private:
     QWidget* m_self;

@@ -37,7 +37,6 @@ public:
     MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
 
     const std::vector<ShownMessageBox>& shown() const { return m_shown; }
-    void clear() { m_shown.clear(); }
 
 private:
     friend void ShowInfoText(QWidget* owner, const QString& text);

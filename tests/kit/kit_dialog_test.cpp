@@ -40,7 +40,6 @@ public:
     }
     using Base::AddControl;
     using Base::AddRadioGroup;
-    using Base::IsOpen;
 
 protected:
     bool OnInitDialog() override
