@@ -6,8 +6,6 @@
 
 #include "link/hex_text.h"
 
-#include <chrono>
-
 namespace vx {
 
 namespace {
@@ -16,12 +14,6 @@ namespace {
 constexpr int kReadBufferBytes = 1024;
 // Readable again and again without a byte means the device is gone, not that it is quiet.
 constexpr int kMaxEmptyReads = 16;
-
-// A write may take 500 ms plus one second per byte before it counts as failed.
-std::chrono::milliseconds WriteDeadline(qsizetype nBytes)
-{
-    return std::chrono::milliseconds(500 + 1000 * qint64(nBytes));
-}
 
 } // namespace
 
@@ -35,14 +27,15 @@ void WallLink::StartPortThreads(int nPort)
         return;
     port.StopThreads(); // joins threads that have ended by themselves
 
-    const bool bNetwork = IsNetwork();
+    // Only port 0's writer serves the network link; the matrix ports have no device then.
+    const bool bNetwork = nPort == 0 && IsNetwork();
     PortDevice* device = port.m_hComm.get();
     if (!bNetwork && !device)
         return;
 
     port.m_bRun = true;
-    port.m_txSlot.Clear();
-    if (bNetwork && nPort == 0) {
+    port.m_txSlot.Reset(); // nor a wake left over from the last stop
+    if (bNetwork) {
         port.m_bConnectAlive = true;
         port.m_connectThread = std::thread(&WallLink::NetConnectThread, this);
     }
@@ -75,7 +68,7 @@ void WallLink::PortWriteThread(int nPort, PortDevice* device, bool bNetwork)
             else
                 bytes = take.record.m_strTxData;
             if (!bytes.isEmpty())
-                done.nBytes = std::max<qint64>(0, device->write(bytes, WriteDeadline(bytes.size())));
+                done.nBytes = std::max<qint64>(0, device->write(bytes, SerialDevice::WriteTimeout(bytes.size())));
         }
         PostTxDone(done);
     }
@@ -128,43 +121,32 @@ void WallLink::NetConnectThread()
     m_ports[0].m_bConnectAlive = false;
 }
 
-void WallLink::PostTxDone(const TxDone& done)
+void WallLink::PostNews(const std::function<void()>& record)
 {
     bool bWake;
     {
         std::lock_guard lock(m_csNews);
-        m_txDone.push_back(done);
+        record();
         bWake = !m_bNewsPosted;
         m_bNewsPosted = true;
     }
     if (bWake)
         m_waker->Wake();
+}
+
+void WallLink::PostTxDone(const TxDone& done)
+{
+    PostNews([&] { m_txDone.push_back(done); });
 }
 
 void WallLink::PostPortLost(int nPort, uint64_t nGeneration)
 {
-    bool bWake;
-    {
-        std::lock_guard lock(m_csNews);
-        m_portsLost.push_back({nPort, nGeneration});
-        bWake = !m_bNewsPosted;
-        m_bNewsPosted = true;
-    }
-    if (bWake)
-        m_waker->Wake();
+    PostNews([&] { m_portsLost.push_back({nPort, nGeneration}); });
 }
 
 void WallLink::PostNetAttempt()
 {
-    bool bWake;
-    {
-        std::lock_guard lock(m_csNews);
-        ++m_nNetAttempts;
-        bWake = !m_bNewsPosted;
-        m_bNewsPosted = true;
-    }
-    if (bWake)
-        m_waker->Wake();
+    PostNews([&] { ++m_nNetAttempts; });
 }
 
 void WallLink::OnLinkWake()
