@@ -185,6 +185,12 @@ void CVexiloView::AttachFrame(vx::WallViewFrame* frame, vx::CommandRegistry* reg
         m_registry->addTarget(this, vx::CommandLevel::View);
 }
 
+void CVexiloView::AttachFrame(std::unique_ptr<vx::WallViewFrame> frame, vx::CommandRegistry* registry)
+{
+    AttachFrame(frame.get(), registry);
+    m_ownedFrame = std::move(frame);
+}
+
 void CVexiloView::SetDialogFactory(vx::ViewDialog which, DialogFactory factory)
 {
     m_dialogFactories[size_t(which)] = std::move(factory);

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 
@@ -64,6 +65,8 @@ public:
 
     // The frame's services and the registry the view joins as the first target; either may be null.
     void AttachFrame(vx::WallViewFrame* frame, vx::CommandRegistry* registry);
+    // The same with services the view keeps for its lifetime.
+    void AttachFrame(std::unique_ptr<vx::WallViewFrame> frame, vx::CommandRegistry* registry);
     vx::CommandRegistry* Registry() const { return m_registry; }
     void SetDialogFactory(vx::ViewDialog which, DialogFactory factory);
 
@@ -220,6 +223,7 @@ private:
     // Places a modeless dialog on top of the other windows without taking the focus.
     static void PlaceTopmost(QWidget* dialog, const QPoint& topLeft);
 
+    std::unique_ptr<vx::WallViewFrame> m_ownedFrame;
     vx::WallViewFrame* m_frame = nullptr;
     vx::CommandRegistry* m_registry = nullptr;
     std::array<DialogFactory, 8> m_dialogFactories;

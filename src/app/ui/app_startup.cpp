@@ -3,9 +3,10 @@
 #include "app/vexilo_app.h"
 
 #include "app/vexilo_doc.h"
+#include "workspace/main_frame.h"
+#include "workspace/main_frame_services.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace {
 
 // The document and the main window for the run; ExitInstance takes both down.
 std::unique_ptr<CVexiloDoc> g_document;
-QPointer<QMainWindow> g_mainWindow;
+QPointer<CMainFrame> g_mainWindow;
 
 // After a self-restart the new instance takes over the access level of the old one and skips the
 // login. Until the restart record exists there is never a pending restart.
@@ -30,15 +31,20 @@ bool runLogin()
     return true;
 }
 
-// The main frame with the wall view around the document. Until the real frame exists this is a
-// plain main window with the configured title.
+// The main frame with the wall view around the document; the view's first update runs when the
+// frame is shown.
 bool createMainFrame(CVexiloDoc& document)
 {
     if (!document.OnNewDocument())
         return false;
-    g_mainWindow = new QMainWindow;
-    g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    g_mainWindow->setWindowTitle(theApp.m_settings.m_strWindowTitle);
+    auto* frame = new CMainFrame;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (!frame->LoadFrame()) {
+        delete frame;
+        return false;
+    }
+    vx::InstallWallView(*frame);
+    g_mainWindow = frame;
     return true;
 }
 
