@@ -71,6 +71,36 @@ TEST_F(WallViewTest, FirstUpdateOpensTheAutoConnectPortAndRunsTheQueue)
               Frame({0xE8, 0x11, 0xFF, 0x82, 0x01, 0, 0, 0, 0, 0, 0xEE, 0xE8, 0x11, 0xFF, 0x70, 0x01, 0, 0, 0, 0, 0, 0xEE}));
 }
 
+TEST(WallViewConstruction, MembersStartWithTheirFirstValuesAndNoGrid)
+{
+    vxtest::ResetSettings();
+    CVexiloView view;
+    EXPECT_EQ(theApp.m_pView, &view);
+    EXPECT_EQ(view.m_nRows, 2);
+    EXPECT_EQ(view.m_nCols, 2);
+    EXPECT_EQ(view.m_nNewWindow, 1);
+    EXPECT_EQ(view.m_nActiveWindow, 1);
+    EXPECT_EQ(view.m_nCycleInterval, 1);
+    EXPECT_FALSE(view.m_bNoCommMode);
+    EXPECT_FALSE(view.m_bCycleRunning);
+    for (const CSerialPort& port : view.m_ports) {
+        EXPECT_FALSE(port.IsOpen());
+        EXPECT_TRUE(port.m_txSlot.Peek().m_bHexSend);
+    }
+    // The frame colours keep their two doubles; the palette ends on silver.
+    ASSERT_EQ(view.m_windowColors.size(), 49u);
+    EXPECT_EQ(view.m_windowColors[8], view.m_windowColors[12]);
+    EXPECT_EQ(view.m_windowColors[21], view.m_windowColors[33]);
+    EXPECT_EQ(view.m_windowColors[48], QColor(222, 49, 99));
+    EXPECT_EQ(view.m_unitColors[0], QColor(255, 0, 0));
+    EXPECT_EQ(view.m_unitColors[15], QColor(192, 192, 192));
+    // Before the first update the grid is not part of the view: layout and geometry do nothing.
+    EXPECT_FALSE(view.m_wallGrid.isVisibleTo(&view));
+    view.LayoutWallGrid();
+    EXPECT_EQ(view.m_nWallWidth, 0);
+    EXPECT_EQ(theApp.m_viewWallSize().m_nRows, 2);
+}
+
 struct Selection {
     const char* name;
     int fromRow, fromCol, toRow, toCol;
@@ -149,6 +179,57 @@ TEST_F(WallViewTest, LeftClickPicksTheUnitsSourceAndSendsNothing)
     // Had a click sent anything, it would arrive before this frame.
     ASSERT_TRUE(m_registry->dispatch(ID_DEVICE_VERSION));
     EXPECT_EQ(m_wall.Read(kFrameBytes), Frame({0xE8, 0x33, 0x33, 0x82, 0x01, 0, 0, 0, 0, 0, 0xEE}));
+}
+
+TEST_F(WallViewTest, SourceChoiceWithLinkageQueuesTheWallCommandAheadOfTheMatrixSwitches)
+{
+    MatrixConfig& av = theApp.m_settings.m_matrix[0];
+    av.m_strLinkage = QStringLiteral("1");
+    av.m_strType = QStringLiteral("AV_MK");
+    theApp.m_nMatrixInput[0] = 3;
+    // Units 6 and 7 of the 4-column wall.
+    DragUnits(*m_view, 1, 1, 1, 2);
+    ASSERT_TRUE(m_registry->dispatch(ID_SOURCE_VIDEO));
+    ASSERT_EQ(m_view->m_nQueueCount, 3);
+    EXPECT_TRUE(m_view->m_bQueueRun);
+    const CommandQueueEntry& wall = m_view->m_queue[0];
+    EXPECT_EQ(wall.m_nTarget, 0);
+    EXPECT_EQ(wall.m_nKind, uint8_t(CommandKind::Wall));
+    EXPECT_EQ(wall.m_nArg1, 1);
+    EXPECT_EQ(wall.m_strText, QStringLiteral("2000"));
+    for (int i = 1; i <= 2; ++i) {
+        const CommandQueueEntry& sw = m_view->m_queue[i];
+        EXPECT_EQ(sw.m_nTarget, 1) << i;
+        EXPECT_EQ(sw.m_nKind, uint8_t(CommandKind::MatrixSwitch)) << i;
+        EXPECT_EQ(sw.m_nArg2, 3) << i;
+        EXPECT_EQ(sw.m_nArg3, 5 + i) << i;
+        EXPECT_EQ(m_view->m_nMatrixRoute[0][4 + i], 3) << i;
+    }
+    EXPECT_EQ(m_view->m_nPendingSwitches, 2);
+    // The queue sends the wall entry on its own ticks.
+    EXPECT_EQ(m_wall.Read(kFrameBytes), Frame({0xE8, 0x22, 0x32, 0x20, 0x00, 0, 0, 0, 0, 0, 0xEE}));
+    EXPECT_EQ(m_view->m_wallGrid.item(1, 2)->text(), QStringLiteral("2:3 VIDEO (004_)"));
+
+    // Linkage is read from the AV record only; an unused matrix sends at once and queues nothing.
+    struct Case {
+        const char* avLinkage;
+        const char* hdmiLinkage;
+        const char* hdmiType;
+    };
+    for (const Case& c : {Case{"0", "1", "HDMI_XX"}, Case{"1", "1", "NotUsed"}}) {
+        // The matrix entries of the first batch are passed over by the queue one tick each.
+        for (int spin = 0; spin < 2000 && m_view->m_nQueuePos < m_view->m_nQueueCount; ++spin)
+            QTest::qWait(5);
+        ASSERT_EQ(m_view->m_nQueuePos, m_view->m_nQueueCount);
+        av.m_strLinkage = QString::fromLatin1(c.avLinkage);
+        theApp.m_settings.m_matrix[2].m_strLinkage = QString::fromLatin1(c.hdmiLinkage);
+        theApp.m_settings.m_matrix[2].m_strType = QString::fromLatin1(c.hdmiType);
+        m_view->m_nQueueCount = m_view->m_nQueuePos = 0;
+        m_view->m_bQueueRun = false;
+        ASSERT_TRUE(m_registry->dispatch(ID_SOURCE_HDMI));
+        EXPECT_EQ(m_view->m_nQueueCount, 0);
+        EXPECT_EQ(m_wall.Read(kFrameBytes), Frame({0xE8, 0x22, 0x32, 0x20, 0x03, 0, 0, 0, 0, 0, 0xEE}));
+    }
 }
 
 TEST_F(WallViewTest, CtrlClickAddsAndRemovesUnits)
