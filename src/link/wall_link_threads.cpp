@@ -4,6 +4,8 @@
 // the UI thread.
 #include "link/wall_link.h"
 
+#include "platform/gbk.h"
+
 #include "link/hex_text.h"
 
 namespace vx {
@@ -190,14 +192,19 @@ void WallLink::OnRxData()
         return;
 
     QString piece;
-    piece.reserve(qsizetype(bytes.size()) * (m_bRxHexDisplay ? 3 : 1));
-    for (uint8_t byte : bytes) {
-        if (m_bRxHexDisplay) {
+    if (m_bRxHexDisplay) {
+        piece.reserve(qsizetype(bytes.size()) * 3);
+        for (uint8_t byte : bytes) {
             piece += QLatin1Char(' ');
             piece += ByteToHex(byte);
-        } else {
-            piece += QChar(byte);
         }
+    } else {
+        // The controller's texts are GBK, like every text the program sends it.
+        QByteArray raw;
+        raw.reserve(qsizetype(bytes.size()));
+        for (uint8_t byte : bytes)
+            raw += char(byte);
+        piece = FromGbk(raw);
     }
     if (!m_bRxTextStarted) {
         // The first piece shown starts without the blank of the hex display.

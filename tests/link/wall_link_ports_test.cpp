@@ -172,10 +172,14 @@ TEST_F(PortsTest, BurstFromTheControllerIsCountedAndShownExactly)
 
     link.m_bShowRxData = true;
     link.m_bDebugOpen = true;
+    link.m_bRxHexDisplay = true; // every byte shown, whatever its value
     pty.Write(burst);
     ASSERT_TRUE(WaitUntil([&] { return link.m_nRxCount >= 5000; }));
     EXPECT_EQ(link.m_nRxCount, 5000);
-    EXPECT_EQ(link.m_strRxText, QString::fromLatin1(burst));
+    QString expected;
+    for (char byte : burst)
+        expected += QLatin1Char(' ') + ByteToHex(uint8_t(byte));
+    EXPECT_EQ(link.m_strRxText, expected.mid(1));
 }
 
 TEST_F(PortsTest, BytesReceivedWithTheSwitchOffAreNotCounted)
@@ -207,6 +211,7 @@ TEST_F(PortsTest, ReceivedPiecesAreShownAsHexOrText)
     } cases[] = {
         {"hex", true, true, "\xE8\x11", "\x22", {"E8 11", " 22"}, "E8 11 22"},
         {"text without leading blank", false, true, "  ok", "!", {"ok", "!"}, "ok!"},
+        {"text is GBK", false, true, "\xC4\xE3", "\xBA\xC3", {"你", "好"}, "你好"},
         {"window closed: counted only", true, false, "\xE8\x11", "\x22", {}, ""},
     };
     for (const auto& c : cases) {
