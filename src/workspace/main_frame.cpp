@@ -8,7 +8,8 @@
 #include "link/wall_link.h"
 #include "settings/input_source_catalog.h"
 #include "settings/network_mode.h"
-#include "workspace/command_ids.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
 #include "workspace/ribbon_content.h"
 
 #include <QApplication>
@@ -28,11 +29,6 @@ static void InitRibbonResources()
 
 namespace {
 
-constexpr uint32_t kTextCommStatusSerial = 40056;
-constexpr uint32_t kTextCommStatusNet = 40057;
-constexpr uint32_t kTextConnecting = 40125;
-constexpr uint32_t kTextUnits = 40058;
-constexpr uint32_t kTextMatrixSelect = 40059;
 constexpr int kOutlookWidth = 260;
 const QColor kScrollCorner(238, 238, 238);
 
@@ -199,18 +195,18 @@ void CMainFrame::SetOutlookBar(QWidget* bar)
 QString CMainFrame::CommStatusText() const
 {
     if (!IsNetworkMode())
-        return GetUiText(kTextCommStatusSerial);
-    return GetUiText(kTextCommStatusNet) + QStringLiteral("(  ") + theApp.m_strNetIPaddr + QStringLiteral("  )   ") +
-           GetUiText(kTextConnecting) + QString(18, QLatin1Char('.'));
+        return GetUiText(IDS_STATUS_COMM_INITIAL);
+    return GetUiText(IDS_STATUS_COMM_PREFIX) + QStringLiteral("(  ") + theApp.m_strNetIPaddr + QStringLiteral("  )   ") +
+           GetUiText(IDS_CONNECTING) + QString(18, QLatin1Char('.'));
 }
 
 bool CMainFrame::CreateStatusBar()
 {
     m_wndStatusBar.AddElement(ID_STATUS_COMM, CommStatusText(), false);
     m_wndStatusBar.AddSeparator();
-    m_wndStatusBar.AddElement(ID_STATUS_UNITS, GetUiText(kTextUnits), false);
+    m_wndStatusBar.AddElement(ID_STATUS_UNITS, GetUiText(IDS_STATUS_UNITS_INITIAL), false);
     m_wndStatusBar.AddSeparator();
-    m_wndStatusBar.AddElement(ID_STATUS_MATRIX, GetUiText(kTextMatrixSelect), false);
+    m_wndStatusBar.AddElement(ID_STATUS_MATRIX, GetUiText(IDS_STATUS_MATRIX_INITIAL), false);
     m_wndStatusBar.AddSeparator();
     m_wndStatusBar.AddElement(ID_STATUS_BOARD_TYPE, GetBoardTypeText(), false);
     m_wndStatusBar.AddSeparator();

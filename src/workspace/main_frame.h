@@ -18,6 +18,9 @@
 
 class QSplitter;
 
+// Frame timer: the version-and-clock pane, every 500 ms.
+inline constexpr int IDT_STATUS_CLOCK = 1;
+
 namespace vx {
 class WallLink;
 

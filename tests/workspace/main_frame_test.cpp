@@ -8,7 +8,7 @@
 #include "kit/visual_style.h"
 #include "link/wall_link.h"
 #include "support/temp_dir.h"
-#include "workspace/command_ids.h"
+#include "res/command_ids.h"
 
 #include <QAction>
 #include <QApplication>
@@ -313,7 +313,6 @@ TEST_F(MainFrameTest, RibbonClicksReachTheViewAndDisabledElementsDoNothing)
 TEST_F(MainFrameTest, UpdateRuleTextsReachTheButtons)
 {
     CMainFrame& frame = Open();
-    RecordingView view({ID_COMM_OPEN_CLOSE});
     bool open = false;
     struct TextView : RecordingView {
         using RecordingView::RecordingView;
@@ -330,6 +329,7 @@ TEST_F(MainFrameTest, UpdateRuleTextsReachTheButtons)
     open = true;
     frame.commands().updateAll();
     EXPECT_EQ(Button(ID_COMM_OPEN_CLOSE)->text(), QStringLiteral("Close-Comm"));
+    frame.commands().removeTarget(&textView);
 }
 
 TEST_F(MainFrameTest, NavigationPagesShowTheirContextCategory)
@@ -435,23 +435,25 @@ TEST_F(MainFrameTest, RightClickOnTheRibbonOpensNoMenu)
     }
 }
 
-TEST_F(MainFrameTest, ApplicationCommandsAndAboutButton)
+TEST_F(MainFrameTest, AboutButtonInTheTabRowAndExit)
 {
     CMainFrame& frame = Open();
+    // About and Exit belong to the application, at the end of the chain.
+    EXPECT_NE(frame.commands().route(ID_APP_ABOUT), nullptr);
+    EXPECT_NE(frame.commands().route(ID_APP_ABOUT), &frame);
+    EXPECT_EQ(frame.commands().route(ID_APP_EXIT), frame.commands().route(ID_APP_ABOUT));
+
+    // The tab-row About shows only its icon and issues 57664; a view-level handler catches it here so no
+    // modal dialog opens.
     int abouts = 0;
     RecordingView about({ID_APP_ABOUT});
     about.m_onCommand = [&](CommandId) { ++abouts; };
-    frame.commands().addTarget(&about, vx::CommandLevel::App);
+    frame.commands().addTarget(&about, vx::CommandLevel::View);
     frame.commands().updateAll();
     QToolButton* aboutButton = frame.m_wndRibbonBar.tabRowButton(1);
     ASSERT_NE(aboutButton, nullptr);
     EXPECT_TRUE(aboutButton->text().isEmpty());
     EXPECT_FALSE(aboutButton->icon().isNull());
-    // Without a view, About and Exit reach the application commands; the frame's own About ranks before
-    // the test's, so the test's never runs unless it is first.
-    EXPECT_NE(frame.commands().route(ID_APP_ABOUT), &about);
-    frame.commands().removeTarget(&about);
-    frame.commands().addTarget(&about, vx::CommandLevel::View);
     QTest::mouseClick(aboutButton, Qt::LeftButton, {}, aboutButton->rect().center());
     EXPECT_EQ(abouts, 1);
     frame.commands().removeTarget(&about);
@@ -506,20 +508,22 @@ TEST_F(MainFrameTest, DestroyingTheFrameClosesTheLink)
     ::close(slave);
 }
 
-// Artefacts for a person to look at: the main window in three styles, one of them in Chinese with the
-// matrix shortcuts shown. Written to /tmp/vexilo-shots, never compared.
-TEST_F(MainFrameTest, ScreenshotsInThreeStyles)
+// Artefacts for a person to look at: the main window in several styles and both languages, with the
+// context categories and the Setting tab shown. Written to /tmp/vexilo-shots, never compared.
+TEST_F(MainFrameTest, ScreenshotsOfTheMainWindow)
 {
     QDir().mkpath(QStringLiteral("/tmp/vexilo-shots"));
     const struct {
         CommandId look;
         uint8_t lang;
         int page;
+        int tab; // tab to click after the page change, -1 for none
         const char* file;
     } shots[] = {
-        {32836, 1, 0, "main-blue-en.png"},
-        {32837, 0, 1, "main-black-zh-matrix.png"},
-        {32839, 0, 2, "main-aqua-zh-ext.png"},
+        {32836, 1, 0, -1, "main-blue-en.png"},
+        {32837, 0, 1, -1, "main-black-zh-matrix.png"},
+        {32839, 0, 2, -1, "main-aqua-zh-ext.png"},
+        {32838, 0, 0, 1, "main-silver-zh-setting.png"},
     };
     for (const auto& s : shots) {
         g_language = s.lang;
@@ -536,6 +540,8 @@ TEST_F(MainFrameTest, ScreenshotsInThreeStyles)
         RecordingView view(ids);
         frame.commands().addTarget(&view, vx::CommandLevel::View);
         frame.OnOutlookPageChanged(s.page);
+        if (s.tab >= 0)
+            ClickTab(s.tab);
         frame.commands().updateAll();
         QCoreApplication::processEvents();
         const QPixmap shot = frame.grab();

@@ -3,7 +3,7 @@
 
 #include "i18n/ui_text.h"
 #include "settings/app_settings.h"
-#include "workspace/command_ids.h"
+#include "res/command_ids.h"
 
 #include <gtest/gtest.h>
 
