@@ -6,10 +6,10 @@
 #include "i18n/ui_text.h"
 #include "kit/visual_style.h"
 #include "link/wall_link.h"
-#include "settings/input_source_catalog.h"
-#include "settings/network_mode.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
+#include "settings/input_source_catalog.h"
+#include "settings/network_mode.h"
 #include "workspace/ribbon_content.h"
 
 #include <QApplication>

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
+#include <future>
 #include <time.h>
 
 namespace {
@@ -258,6 +261,33 @@ double ProcessCpuSeconds()
     timespec ts{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+TEST_F(PortsTest, ClosingWhileThePeerStopsReadingDoesNotWaitOutTheWrite)
+{
+    auto pty = std::make_unique<PtyPair>();
+    TestLink link;
+    link.UsePath(0, pty->Path());
+    link.OpenPort(true, 0);
+    // Far more than the terminal buffers hold, and the peer never reads: the writer stalls with a
+    // deadline of days. Closing must still return, as the UI thread waits for it.
+    link.SendRawText(0, false, QString(256 * 1024, QLatin1Char('x')));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // let the writer reach the stall
+
+    // Should the close hang, the guard pulls the device so the test ends and reports it.
+    std::promise<void> closed;
+    std::atomic<bool> guardFired{false};
+    std::thread guard([&, done = closed.get_future()] {
+        if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            guardFired = true;
+            pty->Close();
+        }
+    });
+    link.ClosePort(0);
+    closed.set_value();
+    guard.join();
+    EXPECT_FALSE(guardFired) << "closing the port waited for the stalled write";
+    EXPECT_TRUE(link.IsPortClosed(0));
 }
 
 TEST_F(PortsTest, PulledDeviceClosesThePortWithoutSpinningAndReopens)
