@@ -9,6 +9,7 @@
 #include "view_test_fixture.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -333,6 +334,44 @@ TEST_F(WallViewTest, ModelessDialogsOpenOnceAndOnlyAtTheirLevel)
     m_view->OnDebugWindow();
     EXPECT_EQ(debugMade, 1);
     EXPECT_TRUE(m_view->m_bDebugDlgOpen);
+}
+
+TEST_F(WallViewTest, SetupCommandsRunTheirDialogsModally)
+{
+    struct Case {
+        vx::CommandId id;
+        vx::ViewDialog dialog;
+        bool linkClosedForIt;
+    };
+    const Case cases[] = {
+        {ID_SETUP_INTERFACE, vx::ViewDialog::SetupInterface, false},
+        {ID_STATUS_UNITS, vx::ViewDialog::SetupInterface, false},
+        {ID_SETUP_MATRIX, vx::ViewDialog::SetupMatrix, false},
+        {ID_USER_ADMIN, vx::ViewDialog::UserAdmin, false},
+        // The communication setup tries the ports itself, so the link lets go of them first.
+        {ID_SETUP_COMM, vx::ViewDialog::SetupComm, true},
+        {ID_STATUS_COMM, vx::ViewDialog::SetupComm, true},
+    };
+    for (const Case& c : cases) {
+        if (m_view->IsPortClosed(0))
+            m_view->OpenAllPorts();
+        ASSERT_FALSE(m_view->IsPortClosed(0));
+        int runs = 0;
+        bool closedWhileShown = false;
+        m_view->SetDialogFactory(c.dialog, [&](CVexiloView& view) -> QWidget* {
+            auto* dialog = new QDialog;
+            QTimer::singleShot(0, dialog, [&, dialog] {
+                ++runs;
+                closedWhileShown = view.IsPortClosed(0);
+                dialog->reject();
+            });
+            return dialog;
+        });
+        ASSERT_TRUE(m_registry->dispatch(c.id)) << c.id;
+        EXPECT_EQ(runs, 1) << c.id;
+        EXPECT_EQ(closedWhileShown, c.linkClosedForIt) << c.id;
+        m_view->SetDialogFactory(c.dialog, {});
+    }
 }
 
 TEST_F(WallViewTest, MatrixPaneRunsTheMatrixSetupOnlyForLevelsEightAndNine)
