@@ -210,6 +210,8 @@ protected:
 private:
     // The frame's services; a default that does nothing while no frame is attached.
     vx::WallViewFrame& Frame() const;
+    // The units pane: rows first, then columns.
+    void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
     static const MatrixConfig& CurrentSourceMatrix();
     // Link or preview: the preview choice is set or port 0 can send.

@@ -21,13 +21,17 @@ void CVexiloView::LoadWallSize()
 {
     m_nRows = uint8_t(vx::DecimalTextToInt(theApp.m_settings.m_strPanelMaxRow));
     m_nCols = uint8_t(vx::DecimalTextToInt(theApp.m_settings.m_strPanelMaxCol));
-    Frame().SetPaneText(ID_STATUS_UNITS, GetUiText(IDS_STATUS_UNITS_PREFIX) + QString::number(m_nRows) +
-                                             QStringLiteral(" X ") + QString::number(m_nCols));
+    ShowWallSizePane();
 }
 
 void CVexiloView::SaveWallSize()
 {
     theApp.SavePanelConfig();
+    ShowWallSizePane();
+}
+
+void CVexiloView::ShowWallSizePane()
+{
     Frame().SetPaneText(ID_STATUS_UNITS, GetUiText(IDS_STATUS_UNITS_PREFIX) + QString::number(m_nRows) +
                                              QStringLiteral(" X ") + QString::number(m_nCols));
 }

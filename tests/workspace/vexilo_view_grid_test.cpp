@@ -50,6 +50,26 @@ TEST_F(WallGridTest, UnitsPaneGivesRowsFirstInBothLanguages)
     EXPECT_EQ(m_frame.panes[ID_STATUS_UNITS], QStringLiteral("Screen Unit： 3 X 5"));
 }
 
+TEST_F(WallGridTest, SavingTheWallSizeWritesTheViewsRowsAndColumns)
+{
+    ShowView();
+    m_view->m_nRows = 3;
+    m_view->m_nCols = 6;
+    m_view->SaveWallSize();
+    const QByteArray ini = m_dir.read(QStringLiteral("Setting.ini"));
+    EXPECT_TRUE(ini.contains("PanelMaxRow=3")) << ini.constData();
+    EXPECT_TRUE(ini.contains("PanelMaxCol=6")) << ini.constData();
+    EXPECT_EQ(m_frame.panes[ID_STATUS_UNITS], QStringLiteral("Screen Unit： 3 X 6"));
+    // The set-up rebuilds the cells for the new size; the source names stay by row and column.
+    m_view->m_strUnitSource[2][5] = QStringLiteral("DVI");
+    m_view->SetupWallGrid();
+    EXPECT_EQ(m_view->m_wallGrid.rowCount(), 3);
+    EXPECT_EQ(m_view->m_wallGrid.columnCount(), 6);
+    EXPECT_EQ(Text(2, 5), QStringLiteral("3:6 DVI"));
+    const vx::UnitRange range = m_view->m_wallGrid.selectedRange();
+    EXPECT_EQ((std::array{range.firstRow, range.firstCol, range.lastRow, range.lastCol}), (std::array{0, 0, 0, 0}));
+}
+
 TEST_F(WallGridTest, CellsFillTheGridWithTheRemainderOnTheFirstColumnsAndRows)
 {
     ShowView();
