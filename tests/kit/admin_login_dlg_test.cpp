@@ -1,5 +1,5 @@
 // The administrator dialog and the password change dialog driven with real key and mouse events:
-// the Modify button by level, a login and the ribbon rebuild, every message of the change.
+// the Modify button by level, a login, every message of the change.
 #include "app/ui/admin_login_dlg.h"
 
 #include "access_dialog_fixture.h"
@@ -16,17 +16,6 @@ using vxtest::TestFactoryPassword;
 
 class AdminLoginDlgTest : public AccessDialogTest {
 protected:
-    void SetUp() override
-    {
-        AccessDialogTest::SetUp();
-        CAdminLoginDlg::SetRibbonRebuild([this] { ++rebuilds; });
-    }
-    void TearDown() override
-    {
-        CAdminLoginDlg::SetRibbonRebuild({});
-        AccessDialogTest::TearDown();
-    }
-
     // Opens the administrator dialog modally, runs `inside` and returns its result.
     int run(const std::function<void(QLineEdit* box)>& inside)
     {
@@ -71,10 +60,9 @@ protected:
     }
 
     CAdminLoginDlg dialog;
-    int rebuilds = 0;
 };
 
-TEST_F(AdminLoginDlgTest, ALoginSetsTheLevelRebuildsTheRibbonAndUpdatesTheModifyButton)
+TEST_F(AdminLoginDlgTest, ALoginSetsTheLevelAndUpdatesTheModifyButton)
 {
     // A fresh store with the login skipped at start-up: the dialog checks the slots itself first.
     struct Case {
@@ -89,7 +77,6 @@ TEST_F(AdminLoginDlgTest, ALoginSetsTheLevelRebuildsTheRibbonAndUpdatesTheModify
         {TestFactoryPassword(10), 8, IDS_LOGIN_OK, true},
         {TestFactoryPassword(4), 4, IDS_LOGIN_OK, true},
     };
-    int expectedRebuilds = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         const bool enabledBefore = theApp.m_nUserLevel != 0;
@@ -100,7 +87,6 @@ TEST_F(AdminLoginDlgTest, ALoginSetsTheLevelRebuildsTheRibbonAndUpdatesTheModify
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(theApp.m_nUserLevel, c.level);
         EXPECT_EQ(modifyButton()->isEnabled(), c.modifyEnabled);
-        EXPECT_EQ(rebuilds, ++expectedRebuilds);
         EXPECT_EQ(takeMessages(), QStringList{msg(c.message)});
     }
 }
@@ -120,7 +106,6 @@ TEST_F(AdminLoginDlgTest, WrongAndMasterPasswordsLeaveTheDialogOpenAndTheLevelAs
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(theApp.m_nUserLevel, 6);
-    EXPECT_EQ(rebuilds, 0);
     EXPECT_EQ(store.readText(SlotValueName(g_passwordSlotTable[2])), FactorySlotValue(2, vxtest::TestFactoryPasswords()));
 }
 
@@ -152,7 +137,6 @@ TEST_F(AdminLoginDlgTest, ThePasswordChangeShowsEachRefusalThenChangesTheSlotAnd
     EXPECT_EQ(takeMessages(), (QStringList{msg(IDS_PASSWORD_EMPTY), msg(IDS_PASSWORD_MISMATCH),
                                            msg(IDS_PASSWORD_OLD_WRONG), msg(IDS_PASSWORD_CHANGED)}));
     EXPECT_EQ(theApp.m_nUserLevel, 1);
-    EXPECT_EQ(rebuilds, 0);
 
     // The slot keeps its level with the new password; the old one is refused.
     run([&](QLineEdit* box) {

@@ -49,6 +49,9 @@ TEST_F(UserLoginDlgTest, OpeningOnAFreshStoreWritesTheSlotsAndTheEmptyPasswordLo
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(theApp.m_nUserLevel, 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].owner, &dialog);
+    EXPECT_EQ(boxes.shown()[0].caption, QStringLiteral("Information"));
     EXPECT_EQ(takeMessages(), QStringList{msg(IDS_LOGIN_NO_PASSWORD)});
 }
 

@@ -8,21 +8,12 @@
 #include "kit/dialog_units.h"
 #include "platform/registry_store.h"
 #include "res/control_ids.h"
+#include "workspace/main_frame.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-std::function<void()>& RibbonRebuild()
-{
-    static std::function<void()> rebuild;
-    return rebuild;
-}
-
-} // namespace
 
 CAdminLoginDlg::CAdminLoginDlg(QWidget* parent) : vx::KitDialog(IDD, parent), m_modifyPwdDlg(this)
 {
@@ -56,11 +47,6 @@ CAdminLoginDlg::CAdminLoginDlg(QWidget* parent) : vx::KitDialog(IDD, parent), m_
 
 CAdminLoginDlg::~CAdminLoginDlg() = default;
 
-void CAdminLoginDlg::SetRibbonRebuild(std::function<void()> rebuild)
-{
-    RibbonRebuild() = std::move(rebuild);
-}
-
 bool CAdminLoginDlg::OnInitDialog()
 {
     // The slots are checked here too: with the login skipped at start-up, a fresh store would
@@ -85,8 +71,9 @@ void CAdminLoginDlg::OnLogin()
         return;
     EndDialog(IDOK);
     EnableModify();
-    if (RibbonRebuild())
-        RibbonRebuild()();
+    // What the ribbon offers depends on the level.
+    if (theApp.m_pMainFrame != nullptr)
+        theApp.m_pMainFrame->RebuildLevelDependentPanels();
 }
 
 void CAdminLoginDlg::OnModifyPassword()
@@ -98,11 +85,15 @@ void CAdminLoginDlg::OnModifyPassword()
         EndDialog(IDCANCEL);
 }
 
+bool CAdminLoginDlg::PreTranslateMessage(QObject* target, QEvent* event)
+{
+    if (!vx::IsEnterKeyPress(target, m_edtPassword, event))
+        return false;
+    OnLogin();
+    return true;
+}
+
 bool CAdminLoginDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (vx::IsEnterKeyPress(watched, m_edtPassword, event)) {
-        OnLogin();
-        return true;
-    }
-    return vx::KitDialog::eventFilter(watched, event);
+    return PreTranslateMessage(watched, event) || vx::KitDialog::eventFilter(watched, event);
 }

@@ -7,8 +7,6 @@
 #include "kit/kit_dialog.h"
 #include "res/dialog_ids.h"
 
-#include <functional>
-
 class QLineEdit;
 
 class CAdminLoginDlg : public vx::KitDialog {
@@ -22,12 +20,11 @@ public:
     void OnLogin();
     void OnModifyPassword();
 
-    // Rebuilds the level-dependent parts of the ribbon after a login; the main frame installs it.
-    static void SetRibbonRebuild(std::function<void()> rebuild);
-
     CModifyPwdDlg m_modifyPwdDlg;
 
 protected:
+    // Enter in the password box is one login attempt and goes no further.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
     bool OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

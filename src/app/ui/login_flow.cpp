@@ -34,8 +34,6 @@ void SetUpPasswordBox(QLineEdit* box, bool centred)
 {
     box->setEchoMode(QLineEdit::Password);
     box->setMaxLength(std::numeric_limits<int>::max());
-    box->setContextMenuPolicy(Qt::NoContextMenu);
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
     if (centred)
         box->setAlignment(Qt::AlignCenter);
 }

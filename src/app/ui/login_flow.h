@@ -14,8 +14,7 @@ namespace vx {
 // Registers the pictures and the shipped factory password file that the access dialogs use.
 void LoadAccessResources();
 
-// A password box as the templates have it: the text hidden and never copied out, no length limit,
-// optionally centred.
+// A password box as the templates have it: the text hidden, no length limit, optionally centred.
 void SetUpPasswordBox(QLineEdit* box, bool centred);
 
 // One attempt with the box's text exactly as typed: a match sets theApp.m_nUserLevel; the result's

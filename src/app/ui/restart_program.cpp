@@ -45,11 +45,6 @@ void ResetInterfaceAndRestart()
     RestartProgram();
 }
 
-bool IsRestartPending()
-{
-    return g_restartPending;
-}
-
 void FinishPendingRestart()
 {
     if (!g_restartPending)

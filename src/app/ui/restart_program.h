@@ -13,9 +13,6 @@ namespace vx {
 // this instance closes; then RestartProgram.
 void ResetInterfaceAndRestart();
 
-// A restart has been asked for and not yet carried out.
-bool IsRestartPending();
-
 // Called by ExitInstance once the main window is gone: starts the new instance; when it cannot be
 // started, the token goes back to idle so the next ordinary start asks for the password.
 void FinishPendingRestart();

@@ -45,22 +45,30 @@ CUserLoginDlg::CUserLoginDlg(QWidget* parent) : vx::KitDialog(IDD, parent)
     auto* prompt = AddControl<QLabel>(IDC_LOGIN_PROMPT, QStringLiteral("输入登录密码："));
     prompt->setGeometry(vx::DluRect(265, 75, 57 + 20, 9));
 
-    m_stcLogo = AddControl<QFrame>(IDC_LOGIN_LOGO);
-    m_stcLogo->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_stcLogo->setGeometry(vx::DluRect(10, 30, 251, 141));
+    auto* logo = AddControl<QFrame>(IDC_LOGIN_LOGO);
+    logo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    logo->setGeometry(vx::DluRect(10, 30, 251, 141));
     // The logo is painted by the dialog itself, under the frame's outline.
-    m_stcLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_stcFrame = AddControl<QFrame>(IDC_LOGIN_FRAME);
-    m_stcFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_stcFrame->setGeometry(vx::DluRect(0, 0, 352, 179));
-    m_stcFrame->hide();
+    auto* frame = AddControl<QFrame>(IDC_LOGIN_FRAME);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setGeometry(vx::DluRect(0, 0, 352, 179));
+    frame->hide();
+
+    DoDataExchange();
 
     setTabOrder(m_edtPassword, login);
     setTabOrder(login, exit);
 }
 
 CUserLoginDlg::~CUserLoginDlg() = default;
+
+void CUserLoginDlg::DoDataExchange()
+{
+    m_stcLogo = GetDlgItem<QFrame>(IDC_LOGIN_LOGO);
+    m_stcFrame = GetDlgItem<QFrame>(IDC_LOGIN_FRAME);
+}
 
 bool CUserLoginDlg::OnInitDialog()
 {
@@ -84,13 +92,17 @@ void CUserLoginDlg::OnLogin()
         EndDialog(IDOK);
 }
 
+bool CUserLoginDlg::PreTranslateMessage(QObject* target, QEvent* event)
+{
+    if (!vx::IsEnterKeyPress(target, m_edtPassword, event))
+        return false;
+    OnLogin();
+    return true;
+}
+
 bool CUserLoginDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (vx::IsEnterKeyPress(watched, m_edtPassword, event)) {
-        OnLogin();
-        return true;
-    }
-    return vx::KitDialog::eventFilter(watched, event);
+    return PreTranslateMessage(watched, event) || vx::KitDialog::eventFilter(watched, event);
 }
 
 void CUserLoginDlg::paintEvent(QPaintEvent*)
@@ -126,8 +138,13 @@ void CUserLoginDlg::DrawDefaultLogo(QPainter& dc)
 void CUserLoginDlg::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        OnLButtonDown(event->globalPosition().toPoint());
     vx::KitDialog::mousePressEvent(event);
+}
+
+void CUserLoginDlg::OnLButtonDown(const QPoint& globalPos)
+{
+    m_dragOffset = globalPos - frameGeometry().topLeft();
 }
 
 void CUserLoginDlg::mouseMoveEvent(QMouseEvent* event)

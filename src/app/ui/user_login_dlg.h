@@ -30,6 +30,9 @@ public:
     QFrame* m_stcFrame = nullptr;
 
 protected:
+    void DoDataExchange();
+    // Enter in the password box is one login attempt and goes no further.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
     bool OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +42,7 @@ protected:
 
 private:
     void OnPaint();
+    void OnLButtonDown(const QPoint& globalPos);
     void DrawBackground(QPainter& dc);
     bool DrawLogo(QPainter& dc);
     void DrawDefaultLogo(QPainter& dc);
