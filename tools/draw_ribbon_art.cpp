@@ -268,7 +268,7 @@ Glyph GlyphOf(int index)
             p.drawRect(QRectF(6, 3, 20, 26));
             Letter(p, QRectF(6, 3, 20, 26), QStringLiteral("V"), kBlue, 16);
         };
-    case 30: // extension functions: puzzle piece
+    case 30: // extension functions: a jigsaw shape
         return [](QPainter& p) {
             Tile(p, QRectF(5, 9, 18, 18), kGreen);
             p.setPen(Qt::NoPen);

@@ -38,6 +38,16 @@ QPixmap Cut(const QPixmap& strip, int index, int size)
     return strip.copy(index * size, 0, size, std::min(size, strip.height()));
 }
 
+// A rebuild may run inside the click of one of the widgets it replaces (a login from the ribbon), so old
+// widgets go at the next turn of the event loop instead of under their own feet.
+void Retire(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->deleteLater();
+}
+
 } // namespace
 
 RibbonBar::RibbonBar(CommandRegistry& registry, QWidget* parent) : QWidget(parent), m_registry(registry)
@@ -73,6 +83,10 @@ RibbonBar::RibbonBar(CommandRegistry& registry, QWidget* parent) : QWidget(paren
         emit activeCategoryChanged();
     });
     top->addWidget(m_tabs, 0, Qt::AlignBottom);
+    m_contextCaption = new QLabel(this);
+    m_contextCaption->setTextFormat(Qt::PlainText);
+    m_contextCaption->hide();
+    top->addWidget(m_contextCaption, 0, Qt::AlignBottom);
     top->addStretch(1);
     m_tabRow = new QHBoxLayout;
     m_tabRow->setSpacing(2);
@@ -150,6 +164,7 @@ void RibbonBar::RecalcLayout()
     buildTabs();
     buildTabRow();
     buildPage();
+    emit layoutRecalculated();
 }
 
 void RibbonBar::ActivateCategory(const RibbonCategory* category)
@@ -179,13 +194,18 @@ void RibbonBar::buildTabs()
         m_tabs->removeTab(0);
     m_tabCategories = m_model.visibleCategories();
     int current = -1;
+    m_contextCaption->hide();
     for (size_t i = 0; i < m_tabCategories.size(); ++i) {
         const RibbonCategory* cat = m_tabCategories[i];
         const int index = m_tabs->addTab(cat->name);
         if (cat->isContext) {
             const int color = cat->contextColor;
-            m_tabs->setTabTextColor(index, kContextColors[color >= 0 && color < int(std::size(kContextColors)) ? color : 0]);
+            const QColor c = kContextColors[color >= 0 && color < int(std::size(kContextColors)) ? color : 0];
+            m_tabs->setTabTextColor(index, c);
             m_tabs->setTabToolTip(index, cat->contextCaption);
+            m_contextCaption->setText(cat->contextCaption);
+            m_contextCaption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; padding: 0px 6px 4px 6px;").arg(c.name()));
+            m_contextCaption->show();
         }
         if (cat == m_model.activeCategory())
             current = index;
@@ -198,7 +218,7 @@ void RibbonBar::buildTabs()
 void RibbonBar::buildTabRow()
 {
     for (QToolButton* b : m_tabRowButtons)
-        delete b;
+        Retire(b);
     m_tabRowButtons.clear();
     for (const RibbonTabButton& tb : m_model.tabButtons()) {
         auto* button = new QToolButton(this);
@@ -240,7 +260,7 @@ void RibbonBar::buildPage()
     m_combos.clear();
     auto* layout = static_cast<QHBoxLayout*>(m_page->layout());
     while (QLayoutItem* item = layout->takeAt(0)) {
-        delete item->widget();
+        Retire(item->widget());
         delete item;
     }
     auto* cat = const_cast<RibbonCategory*>(m_model.activeCategory());

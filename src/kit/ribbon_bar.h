@@ -14,6 +14,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QComboBox;
 class QMenu;
@@ -55,6 +56,8 @@ public:
     // The widget showing an element of the active category (the first for an id that stands twice).
     QWidget* elementWidget(CommandId id) const;
     QTabBar* tabBar() const { return m_tabs; }
+    // The caption of the shown context category beside the tabs (hidden while none is shown).
+    QLabel* contextCaption() const { return m_contextCaption; }
     QToolButton* applicationButton() const { return m_appButton; }
     QToolButton* tabRowButton(int index) const;
     QMenu* applicationMenu() const { return m_appMenu; }
@@ -68,6 +71,8 @@ protected:
 
 signals:
     void activeCategoryChanged();
+    // After every RecalcLayout (the ribbon was rendered again).
+    void layoutRecalculated();
 
 private:
     void buildTabs();
@@ -90,6 +95,7 @@ private:
     QToolButton* m_appButton = nullptr;
     QMenu* m_appMenu = nullptr;
     QTabBar* m_tabs = nullptr;
+    QLabel* m_contextCaption = nullptr;
     QHBoxLayout* m_tabRow = nullptr;
     std::vector<QToolButton*> m_tabRowButtons;
     QWidget* m_page = nullptr;

@@ -7,56 +7,35 @@ namespace vx {
 
 RibbonElement& RibbonPanel::addButton(CommandId id, const QString& text, int image)
 {
-    RibbonElement e;
-    e.kind = RibbonElementKind::Button;
-    e.id = id;
-    e.text = text;
-    e.image = image;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return elements.emplace_back(RibbonElement{.kind = RibbonElementKind::Button, .id = id, .text = text, .image = image});
 }
 
 RibbonElement& RibbonPanel::addEdit(CommandId id, const QString& label, int width, int spinMin, int spinMax,
                                     const QString& value)
 {
-    RibbonElement e;
-    e.kind = RibbonElementKind::Edit;
-    e.id = id;
-    e.text = label;
-    e.width = width;
-    e.spinMin = spinMin;
-    e.spinMax = spinMax;
-    e.value = value;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return elements.emplace_back(RibbonElement{.kind = RibbonElementKind::Edit,
+                                               .id = id,
+                                               .text = label,
+                                               .width = width,
+                                               .spinMin = spinMin,
+                                               .spinMax = spinMax,
+                                               .value = value});
 }
 
 RibbonElement& RibbonPanel::addCombo(CommandId id, int width, const QStringList& items, int selected)
 {
-    RibbonElement e;
-    e.kind = RibbonElementKind::Combo;
-    e.id = id;
-    e.width = width;
-    e.items = items;
-    e.selected = selected;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return elements.emplace_back(
+        RibbonElement{.kind = RibbonElementKind::Combo, .id = id, .width = width, .items = items, .selected = selected});
 }
 
 RibbonElement& RibbonPanel::addLabel(const QString& text)
 {
-    RibbonElement e;
-    e.kind = RibbonElementKind::Label;
-    e.text = text;
-    elements.push_back(std::move(e));
-    return elements.back();
+    return elements.emplace_back(RibbonElement{.kind = RibbonElementKind::Label, .text = text});
 }
 
 void RibbonPanel::addSeparator()
 {
-    RibbonElement e;
-    e.kind = RibbonElementKind::Separator;
-    elements.push_back(std::move(e));
+    elements.emplace_back(RibbonElement{.kind = RibbonElementKind::Separator});
 }
 
 RibbonPanel& RibbonCategory::addPanel(const QString& panelName)

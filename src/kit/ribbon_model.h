@@ -18,13 +18,13 @@ enum class RibbonElementKind { Button, Edit, Combo, Label, Separator };
 struct RibbonElement {
     RibbonElementKind kind = RibbonElementKind::Button;
     CommandId id = 0;      // 0 for labels and separators
-    QString text;          // button caption, edit label, label text
+    QString text{};        // button caption, edit label, label text
     int image = -1;        // index into the category images, -1 for none
     int width = 0;         // edits and combos: width of the field in pixels
     int spinMin = 0;       // edits: range of the spin buttons
     int spinMax = 0;
-    QString value;         // edits: current text; kept in step with the widget
-    QStringList items;     // combos
+    QString value{};       // edits: current text; kept in step with the widget
+    QStringList items{};   // combos
     int selected = 0;      // combos: current item
 
     // A button with an image stands large in its panel; everything else is a small element.

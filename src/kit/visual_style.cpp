@@ -78,16 +78,18 @@ QString VisualStyle::styleSheet(const VisualStyleRow& row)
                " border-top: 1px solid %2; border-bottom: 1px solid %5; }\n"
                "#vxRibbonPanel { border-right: 1px solid %5; }\n"
                "#vxRibbonPanel QLabel, #vxRibbonPanelCaption { color: %3; }\n"
-               "#vxRibbonTabs::tab { color: %3; padding: 3px 14px; border: 1px solid transparent;"
+               "#vxRibbonTabs::tab { padding: 3px 14px; border: 1px solid transparent;"
                " border-bottom: none; }\n"
                "#vxRibbonTabs::tab:selected { background: %1; border-color: %5; }\n"
                "#vxRibbon QToolButton { color: %3; border: 1px solid transparent; border-radius: 2px;"
                " padding: 1px; }\n"
+               "#vxRibbon QToolButton[popupMode=\"2\"] { padding-right: 10px; }\n"
+               "#vxRibbonAppButton::menu-indicator { image: none; }\n"
                "#vxRibbon QToolButton:hover { background: %4; border-color: %5; }\n"
                "#vxRibbon QToolButton:disabled { color: %6; }\n"
                "#vxStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
                " color: %3; }\n"
-               "#vxStatusBar QLabel { color: %3; padding: 0px 4px; }\n")
+               "#vxStatusBar QLabel { color: %3; padding: 0px 2px; font-size: 10px; }\n")
         .arg(top, bottom, caption, hover, row.ribbonBottom.darker(125).name(),
              row.caption.lightness() > 128 ? row.caption.darker(170).name() : QStringLiteral("#8c8c8c"));
 }
@@ -100,8 +102,13 @@ bool VisualStyle::apply(CommandId id)
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return false;
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+    // Once a style sheet is set, QApplication::style() answers with the sheet's proxy, so remember
+    // having chosen the base style rather than asking.
+    static bool fusionSet = false;
+    if (!fusionSet) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        fusionSet = true;
+    }
     QApplication::setPalette(PaletteOf(*row));
     app->setStyleSheet(styleSheet(*row));
     g_applied = id;

@@ -30,6 +30,9 @@ public:
     virtual WaitResult waitRead() = 0;
     virtual QByteArray read(int maxBytes) = 0;
     virtual void wake() = 0;
+    // Any thread: ends a write that waits for the device; later writes return at once until the
+    // next open. Used by the close path so a stalled peer cannot hold the UI thread in a join.
+    virtual void cancelWrites() {}
 };
 
 using PortDeviceFactory = std::function<std::unique_ptr<PortDevice>()>;
@@ -48,6 +51,7 @@ public:
     WaitResult waitRead() override { return m_device.waitRead(); }
     QByteArray read(int maxBytes) override { return m_device.read(maxBytes); }
     void wake() override { m_device.wake(); }
+    void cancelWrites() override { m_device.cancelWrites(); }
 
 private:
     SerialDevice m_device;

@@ -49,8 +49,10 @@ void CSerialPort::StopThreads()
     m_bRun = false;
     if (m_writerThread.joinable() || m_readerThread.joinable()) {
         m_txSlot.SetEvent();
-        if (m_hComm)
+        if (m_hComm) {
             m_hComm->wake();
+            m_hComm->cancelWrites();
+        }
     }
     if (m_writerThread.joinable())
         m_writerThread.join();

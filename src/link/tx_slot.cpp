@@ -11,9 +11,11 @@ void TxSlot::Store(const QByteArray& data, bool hexSend)
     m_record.m_bHexSend = hexSend;
 }
 
-void TxSlot::Clear()
+void TxSlot::Reset()
 {
-    Store(QByteArray(), true);
+    std::lock_guard lock(m_mutex);
+    m_record = TxRecord();
+    m_bSignalled = false;
 }
 
 TxRecord TxSlot::Peek() const

@@ -26,7 +26,8 @@ class TxSlot {
 public:
     // UI thread. A record stored before the writer took the previous one replaces it.
     void Store(const QByteArray& data, bool hexSend);
-    void Clear();
+    // Empties the slot and resets the event; for a writer about to start.
+    void Reset();
     TxRecord Peek() const;
 
     // Any thread. Signals the manual-reset event and returns the ticket of this signal; tickets

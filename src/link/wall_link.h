@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -156,7 +157,9 @@ private:
     // The port's threads were stopped: an attempt of the queue on it will never be reported.
     void AbandonAttempt(int nPort);
     bool IsNetwork() const;
-    // Reports of the threads, any thread.
+    // Reports of the threads, any thread. PostNews records one under m_csNews and wakes the UI
+    // thread unless a wake is still pending.
+    void PostNews(const std::function<void()>& record);
     void PostTxDone(const TxDone& done);
     void PostPortLost(int nPort, uint64_t nGeneration);
     void PostNetAttempt();

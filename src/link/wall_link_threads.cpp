@@ -4,9 +4,9 @@
 // the UI thread.
 #include "link/wall_link.h"
 
-#include "link/hex_text.h"
+#include "platform/gbk.h"
 
-#include <chrono>
+#include "link/hex_text.h"
 
 namespace vx {
 
@@ -16,12 +16,6 @@ namespace {
 constexpr int kReadBufferBytes = 1024;
 // Readable again and again without a byte means the device is gone, not that it is quiet.
 constexpr int kMaxEmptyReads = 16;
-
-// A write may take 500 ms plus one second per byte before it counts as failed.
-std::chrono::milliseconds WriteDeadline(qsizetype nBytes)
-{
-    return std::chrono::milliseconds(500 + 1000 * qint64(nBytes));
-}
 
 } // namespace
 
@@ -35,14 +29,15 @@ void WallLink::StartPortThreads(int nPort)
         return;
     port.StopThreads(); // joins threads that have ended by themselves
 
-    const bool bNetwork = IsNetwork();
+    // Only port 0's writer serves the network link; the matrix ports have no device then.
+    const bool bNetwork = nPort == 0 && IsNetwork();
     PortDevice* device = port.m_hComm.get();
     if (!bNetwork && !device)
         return;
 
     port.m_bRun = true;
-    port.m_txSlot.Clear();
-    if (bNetwork && nPort == 0) {
+    port.m_txSlot.Reset(); // nor a wake left over from the last stop
+    if (bNetwork) {
         port.m_bConnectAlive = true;
         port.m_connectThread = std::thread(&WallLink::NetConnectThread, this);
     }
@@ -75,7 +70,7 @@ void WallLink::PortWriteThread(int nPort, PortDevice* device, bool bNetwork)
             else
                 bytes = take.record.m_strTxData;
             if (!bytes.isEmpty())
-                done.nBytes = std::max<qint64>(0, device->write(bytes, WriteDeadline(bytes.size())));
+                done.nBytes = std::max<qint64>(0, device->write(bytes, SerialDevice::WriteTimeout(bytes.size())));
         }
         PostTxDone(done);
     }
@@ -128,43 +123,32 @@ void WallLink::NetConnectThread()
     m_ports[0].m_bConnectAlive = false;
 }
 
-void WallLink::PostTxDone(const TxDone& done)
+void WallLink::PostNews(const std::function<void()>& record)
 {
     bool bWake;
     {
         std::lock_guard lock(m_csNews);
-        m_txDone.push_back(done);
+        record();
         bWake = !m_bNewsPosted;
         m_bNewsPosted = true;
     }
     if (bWake)
         m_waker->Wake();
+}
+
+void WallLink::PostTxDone(const TxDone& done)
+{
+    PostNews([&] { m_txDone.push_back(done); });
 }
 
 void WallLink::PostPortLost(int nPort, uint64_t nGeneration)
 {
-    bool bWake;
-    {
-        std::lock_guard lock(m_csNews);
-        m_portsLost.push_back({nPort, nGeneration});
-        bWake = !m_bNewsPosted;
-        m_bNewsPosted = true;
-    }
-    if (bWake)
-        m_waker->Wake();
+    PostNews([&] { m_portsLost.push_back({nPort, nGeneration}); });
 }
 
 void WallLink::PostNetAttempt()
 {
-    bool bWake;
-    {
-        std::lock_guard lock(m_csNews);
-        ++m_nNetAttempts;
-        bWake = !m_bNewsPosted;
-        m_bNewsPosted = true;
-    }
-    if (bWake)
-        m_waker->Wake();
+    PostNews([&] { ++m_nNetAttempts; });
 }
 
 void WallLink::OnLinkWake()
@@ -208,14 +192,19 @@ void WallLink::OnRxData()
         return;
 
     QString piece;
-    piece.reserve(qsizetype(bytes.size()) * (m_bRxHexDisplay ? 3 : 1));
-    for (uint8_t byte : bytes) {
-        if (m_bRxHexDisplay) {
+    if (m_bRxHexDisplay) {
+        piece.reserve(qsizetype(bytes.size()) * 3);
+        for (uint8_t byte : bytes) {
             piece += QLatin1Char(' ');
             piece += ByteToHex(byte);
-        } else {
-            piece += QChar(byte);
         }
+    } else {
+        // The controller's texts are GBK, like every text the program sends it.
+        QByteArray raw;
+        raw.reserve(qsizetype(bytes.size()));
+        for (uint8_t byte : bytes)
+            raw += char(byte);
+        piece = FromGbk(raw);
     }
     if (!m_bRxTextStarted) {
         // The first piece shown starts without the blank of the hex display.

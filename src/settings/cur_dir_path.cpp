@@ -5,5 +5,10 @@
 
 QString GetCurDirFilePath(const QString& name)
 {
-    return QDir::currentPath() + QLatin1Char('/') + name;
+    const QString dir = QDir::currentPath();
+    // When the current directory cannot be named (it was removed), a path relative to it still
+    // reaches only that directory, where "" + "/" + name would reach the root.
+    if (dir.isEmpty())
+        return QStringLiteral("./") + name;
+    return dir + QLatin1Char('/') + name;
 }

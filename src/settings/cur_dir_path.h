@@ -3,5 +3,6 @@
 
 #include <QString>
 
-// The current directory, "/" and the name.
+// The current directory, "/" and the name; "./" and the name when the directory has no name
+// any more (it was removed while the program ran in it).
 QString GetCurDirFilePath(const QString& name);

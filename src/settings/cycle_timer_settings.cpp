@@ -3,6 +3,7 @@
 #include "app/vexilo_app.h"
 
 #include "i18n/ui_text.h"
+#include "platform/gbk.h"
 #include "settings/setting_file.h"
 
 #include <cstdint>
@@ -52,8 +53,9 @@ void CVexiloApp::LoadUnitColors()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     m_settings.m_strUnitColorEn = vx::ReadWriteBack(ini, kUnitColorSection, kUnitColorEnKey, QStringLiteral("0"));
+    const QByteArray section = kUnitColorSection.toLatin1();
     for (int i = 0; i < AppSettings::kColorEntries; ++i)
-        m_settings.m_strColorIndex[i] = ini.read(kUnitColorSection, vx::IndexedKey("ColorIndex", i), kNoUnitColor);
+        m_settings.m_strColorIndex[i] = vx::FromGbk(ini.readBytes(section, vx::IndexedKey("ColorIndex", i), "16"));
     ini.save();
 }
 
@@ -62,9 +64,10 @@ void CVexiloApp::SaveUnitColors()
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kUnitColorSection, kUnitColorEnKey, m_settings.m_strUnitColorEn);
     // A unit that once had a colour keeps its key; "no colour" never overwrites it.
+    const QByteArray section = kUnitColorSection.toLatin1();
     for (int i = 0; i < AppSettings::kColorEntries; ++i) {
         if (m_settings.m_strColorIndex[i] != kNoUnitColor)
-            ini.write(kUnitColorSection, vx::IndexedKey("ColorIndex", i), m_settings.m_strColorIndex[i]);
+            ini.writeBytes(section, vx::IndexedKey("ColorIndex", i), vx::ToGbk(m_settings.m_strColorIndex[i]));
     }
     ini.save();
 }
@@ -79,15 +82,17 @@ void CVexiloApp::LoadMatrixCycle()
     cycle.m_strMode = vx::ReadWriteBack(ini, kCycleSection, kCycleModeKey, GetUiText(kCycleModeDefaultText));
     // Any mark but "0" counts as set and is stored as "1"; unmarked cells are not written, so a file
     // holds only the units that were ever marked.
+    const QByteArray section = kCycleSection.toLatin1();
     for (int r = 0; r < MatrixCycleSettings::kStoredSide; ++r) {
         for (int c = 0; c < MatrixCycleSettings::kStoredSide; ++c) {
-            cycle.m_strSelState[r][c] = kUnmarked;
-            const QString key = vx::IndexedKey("MtxCylSelEn", r, c);
-            cycle.m_strSelEn[r][c] = ini.read(kCycleSection, key, kUnmarked);
-            if (cycle.m_strSelEn[r][c] != kUnmarked) {
+            const QByteArray key = vx::IndexedKey("MtxCylSelEn", r, c);
+            if (ini.readBytes(section, key, "0") == "0") {
+                cycle.m_strSelEn[r][c] = kUnmarked;
+                cycle.m_strSelState[r][c] = kUnmarked;
+            } else {
                 cycle.m_strSelEn[r][c] = kMarked;
                 cycle.m_strSelState[r][c] = kMarked;
-                ini.write(kCycleSection, key, kMarked);
+                ini.writeBytes(section, key, "1");
             }
         }
     }
@@ -103,11 +108,12 @@ void CVexiloApp::SaveMatrixCycle()
     ini.write(kCycleSection, kCycleTimerKey, cycle.m_strTimer);
     ini.write(kCycleSection, kCycleModeKey, cycle.m_strMode);
     // Only the cells changed since the last load or save are written.
+    const QByteArray section = kCycleSection.toLatin1();
     for (int r = 0; r < MatrixCycleSettings::kStoredSide; ++r) {
         for (int c = 0; c < MatrixCycleSettings::kStoredSide; ++c) {
             if (cycle.m_strSelEn[r][c] != cycle.m_strSelState[r][c]) {
                 cycle.m_strSelState[r][c] = cycle.m_strSelEn[r][c];
-                ini.write(kCycleSection, vx::IndexedKey("MtxCylSelEn", r, c), cycle.m_strSelEn[r][c]);
+                ini.writeBytes(section, vx::IndexedKey("MtxCylSelEn", r, c), vx::ToGbk(cycle.m_strSelEn[r][c]));
             }
         }
     }

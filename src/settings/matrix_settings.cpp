@@ -3,8 +3,10 @@
 #include "app/vexilo_app.h"
 
 #include "i18n/ui_text.h"
+#include "platform/gbk.h"
 #include "settings/setting_file.h"
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -31,6 +33,50 @@ const QString kAddrKey = QStringLiteral("Addr");
 const QString kDelayKey = QStringLiteral("Delay");
 const QString kLinkageKey = QStringLiteral("Linkage");
 
+// The stored bytes of each input name as last converted or read. A save compares all 765 names
+// with the file, and converting a long Chinese name costs far more than comparing two texts: an
+// unchanged name reuses its bytes. Either bytes == ToGbk(text) or text == FromGbk(bytes), so the
+// bytes always store the text. Shared by every CVexiloApp object, which is safe because an entry
+// is used only for the very text it was made for. UI thread only.
+class InputNameBytes {
+public:
+    const QByteArray& of(int matrix, int i, const QString& text)
+    {
+        Entry& e = m_entries[matrix][i];
+        if (!e.m_valid || e.m_text != text)
+            e = {text, vx::ToGbk(text), true};
+        return e.m_bytes;
+    }
+    void remember(int matrix, int i, const QString& text, const QByteArray& bytes)
+    {
+        m_entries[matrix][i] = {text, bytes, true};
+    }
+
+private:
+    struct Entry {
+        QString m_text;
+        QByteArray m_bytes;
+        bool m_valid = false;
+    };
+    std::array<std::array<Entry, MatrixConfig::kStoredEntries>, AppSettings::kMatrices> m_entries;
+};
+
+InputNameBytes& NameBytes()
+{
+    static InputNameBytes memo;
+    return memo;
+}
+
+// Writes an entry whose text differs from the file's. Equal bytes settle it without a conversion;
+// unequal bytes may still hold the same text (bytes that are not valid GBK), which stays as it is.
+void WriteIfChanged(vx::ProfileFile& ini, const QByteArray& section, const QByteArray& key, const QByteArray& def,
+                    const QString& value, const QByteArray& bytes)
+{
+    const QByteArray stored = ini.readBytes(section, key, def);
+    if (stored != bytes && vx::FromGbk(stored) != value)
+        ini.writeBytes(section, key, bytes);
+}
+
 } // namespace
 
 void CVexiloApp::LoadMatrixConfig()
@@ -49,9 +95,13 @@ void CVexiloApp::LoadMatrixConfig()
         matrix.m_strConfigMode = vx::ReadWriteBack(ini, section, configModeKey, configModeDefault);
         matrix.m_strLinkage = vx::ReadWriteBack(ini, section, kLinkageKey, QStringLiteral("0"));
         // The names and outputs stay out of the file until the operator changes one.
+        const QByteArray sectionBytes = section.toLatin1();
+        const QByteArray nameDefault = vx::ToGbk(inputNameDefault);
         for (int i = 0; i < MatrixConfig::kStoredEntries; ++i) {
-            matrix.m_strInNm[i] = ini.read(section, vx::IndexedKey("InNm", i), inputNameDefault);
-            matrix.m_strOut[i] = ini.read(section, vx::IndexedKey("Out", i), QString::number(i));
+            const QByteArray name = ini.readBytes(sectionBytes, vx::IndexedKey("InNm", i), nameDefault);
+            matrix.m_strInNm[i] = name == nameDefault ? inputNameDefault : vx::FromGbk(name);
+            NameBytes().remember(m, i, matrix.m_strInNm[i], name);
+            matrix.m_strOut[i] = vx::FromGbk(ini.readBytes(sectionBytes, vx::IndexedKey("Out", i), QByteArray::number(i)));
         }
     }
     ini.save();
@@ -73,13 +123,13 @@ void CVexiloApp::SaveMatrixConfig()
         ini.write(section, kLinkageKey, matrix.m_strLinkage);
         // Only entries that differ from what the file gives are written, so a file of defaults holds
         // none; an entry set back to its default differs from the stored change and is written too.
+        const QByteArray sectionBytes = section.toLatin1();
+        const QByteArray nameDefault = vx::ToGbk(inputNameDefault);
         for (int i = 0; i < MatrixConfig::kStoredEntries; ++i) {
-            const QString nameKey = vx::IndexedKey("InNm", i);
-            if (ini.read(section, nameKey, inputNameDefault) != matrix.m_strInNm[i])
-                ini.write(section, nameKey, matrix.m_strInNm[i]);
-            const QString outKey = vx::IndexedKey("Out", i);
-            if (ini.read(section, outKey, QString::number(i)) != matrix.m_strOut[i])
-                ini.write(section, outKey, matrix.m_strOut[i]);
+            WriteIfChanged(ini, sectionBytes, vx::IndexedKey("InNm", i), nameDefault, matrix.m_strInNm[i],
+                           NameBytes().of(m, i, matrix.m_strInNm[i]));
+            WriteIfChanged(ini, sectionBytes, vx::IndexedKey("Out", i), QByteArray::number(i), matrix.m_strOut[i],
+                           vx::ToGbk(matrix.m_strOut[i]));
         }
     }
     ini.save();

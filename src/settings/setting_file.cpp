@@ -17,15 +17,41 @@ QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& k
     return value;
 }
 
-QString IndexedKey(const char* name, int i)
+namespace {
+
+// Appends the decimal digits of a non-negative number.
+void AppendDecimal(QByteArray& out, int value)
 {
-    return QLatin1String(name) + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0)
+        out += digits[--n];
 }
 
-QString IndexedKey(const char* name, int r, int c)
+} // namespace
+
+QByteArray IndexedKey(const char* name, int i)
 {
-    return QLatin1String(name) + QLatin1Char('[') + QString::number(r) + QLatin1String("][")
-        + QString::number(c) + QLatin1Char(']');
+    QByteArray key;
+    key.reserve(32);
+    key += name;
+    key += '[';
+    AppendDecimal(key, i);
+    key += ']';
+    return key;
+}
+
+QByteArray IndexedKey(const char* name, int r, int c)
+{
+    QByteArray key = IndexedKey(name, r);
+    key += '[';
+    AppendDecimal(key, c);
+    key += ']';
+    return key;
 }
 
 } // namespace vx

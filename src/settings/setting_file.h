@@ -3,6 +3,7 @@
 
 #include "platform/profile_file.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace vx {
@@ -17,9 +18,11 @@ ProfileFile OpenSettingFile();
 // the file holds exactly what is in memory.
 QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& key, const QString& def);
 
+// The per-index keys are many (a save of the matrices looks up 1530 of them), so they are built and
+// looked up as the file's bytes, without a text conversion per key.
 // "<name>[<i>]", the key of entry i of a per-index table.
-QString IndexedKey(const char* name, int i);
+QByteArray IndexedKey(const char* name, int i);
 // "<name>[<r>][<c>]", the key of a cell of a per-unit grid.
-QString IndexedKey(const char* name, int r, int c);
+QByteArray IndexedKey(const char* name, int r, int c);
 
 } // namespace vx

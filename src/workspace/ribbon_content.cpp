@@ -2,8 +2,9 @@
 #include "workspace/ribbon_content.h"
 
 #include "i18n/ui_text.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
 #include "settings/app_settings.h"
-#include "workspace/command_ids.h"
 
 #include <span>
 
@@ -33,28 +34,6 @@ constexpr ButtonRow kButtons[] = {
 };
 
 constexpr int kSourceImage = 18;
-
-// Panels and the text ids of their names.
-constexpr uint32_t kTextFunction = 40060;
-constexpr uint32_t kTextSetting = 40061;
-constexpr uint32_t kTextSplice = 40063;
-constexpr uint32_t kTextImage = 40064;
-constexpr uint32_t kTextOperate = 40065;
-constexpr uint32_t kTextUser = 40066;
-constexpr uint32_t kTextSystem = 40067;
-constexpr uint32_t kTextOther = 40068;
-constexpr uint32_t kTextApply = 40091;
-constexpr uint32_t kTextExtShortcuts = 40085;
-constexpr uint32_t kTextMatrixShortcuts = 40101;
-constexpr uint32_t kTextSources = 40090;
-constexpr uint32_t kTextMatrixCycle = 40105;
-constexpr uint32_t kTextMatrixPort = 40109;
-constexpr uint32_t kTextScreenPort = 40106;
-constexpr uint32_t kTextMatrixId = 40107;
-constexpr uint32_t kTextFastSwitch = 40110;
-constexpr uint32_t kTextRename = 40112;
-constexpr uint32_t kTextModeOneByOne = 40143;
-constexpr uint32_t kTextModeAllPanel = 40144;
 
 constexpr int kContextRed = 1;
 constexpr int kContextOrange = 2;
@@ -175,25 +154,25 @@ void BuildMainCategory(RibbonCategory& category)
 
 void BuildFunctionCategory(RibbonCategory& category)
 {
-    AddButtons(category.addPanel(GetUiText(kTextSplice)), kFunctionSplice);
-    AddButtons(category.addPanel(GetUiText(kTextImage)), kFunctionImage);
-    AddButtons(category.addPanel(GetUiText(kTextOperate)), kFunctionOperate);
+    AddButtons(category.addPanel(GetUiText(IDS_PANEL_SPLICE)), kFunctionSplice);
+    AddButtons(category.addPanel(GetUiText(IDS_PANEL_IMAGE)), kFunctionImage);
+    AddButtons(category.addPanel(GetUiText(IDS_PANEL_OPERATE)), kFunctionOperate);
 }
 
 void BuildSettingCategory(RibbonCategory& category, int level)
 {
-    RibbonPanel& system = category.addPanel(GetUiText(kTextSystem));
+    RibbonPanel& system = category.addPanel(GetUiText(IDS_PANEL_SYSTEM));
     AddButton(system, ID_SETUP_COMM);
     AddButton(system, ID_SETUP_INTERFACE);
     if (level == 8 || level == 9)
         AddButton(system, ID_SETUP_MATRIX);
-    AddButtons(category.addPanel(GetUiText(kTextUser)), kSettingUser);
-    AddButtons(category.addPanel(GetUiText(kTextOther)), kSettingOther);
+    AddButtons(category.addPanel(GetUiText(IDS_PANEL_USER)), kSettingUser);
+    AddButtons(category.addPanel(GetUiText(IDS_PANEL_OTHER)), kSettingOther);
 }
 
 void BuildExtShortcutPanels(RibbonCategory& category, int level)
 {
-    RibbonPanel& panel = category.addPanel(GetUiText(kTextExtShortcuts));
+    RibbonPanel& panel = category.addPanel(GetUiText(IDS_PANEL_EXT_SHORTCUTS));
     for (const ExtShortcutRow& row : kExtShortcuts) {
         if (row.level != level)
             continue;
@@ -206,14 +185,14 @@ void BuildExtShortcutPanels(RibbonCategory& category, int level)
 
 void BuildSourcePanels(RibbonCategory& category, const QString& boardType)
 {
-    RibbonPanel& sources = category.addPanel(GetUiText(kTextSources));
+    RibbonPanel& sources = category.addPanel(GetUiText(IDS_PANEL_SOURCES));
     for (const BoardRow& board : kBoards) {
         if (boardType != QLatin1String(board.boardType))
             continue;
         for (const SourceButton& b : board.sources)
             sources.addButton(b.id, QString::fromLatin1(b.label), kSourceImage);
     }
-    AddButtons(category.addPanel(GetUiText(kTextSplice)), kFunctionSplice);
+    AddButtons(category.addPanel(GetUiText(IDS_PANEL_SPLICE)), kFunctionSplice);
 }
 
 void BuildMatrixShortcutCategory(RibbonCategory& category, const MatrixCycleSettings& cycle,
@@ -221,27 +200,27 @@ void BuildMatrixShortcutCategory(RibbonCategory& category, const MatrixCycleSett
 {
     // Small elements stand in columns of three: the two port edits over "Matrix port", the two port
     // buttons over "Screen port", then interval, mode and run.
-    RibbonPanel& cyclePanel = category.addPanel(GetUiText(kTextMatrixCycle));
+    RibbonPanel& cyclePanel = category.addPanel(GetUiText(IDS_PANEL_MATRIX_CYCLE));
     cyclePanel.addEdit(ID_CYCLE_START_PORT, GetUiText(ID_CYCLE_START_PORT), 60, 1, 255, cycle.m_strStart);
     cyclePanel.addEdit(ID_CYCLE_END_PORT, GetUiText(ID_CYCLE_END_PORT), 60, 1, 255, cycle.m_strEnd);
-    cyclePanel.addLabel(GetUiText(kTextMatrixPort));
+    cyclePanel.addLabel(GetUiText(IDS_LABEL_MATRIX_PORT));
     cyclePanel.addSeparator();
     AddButton(cyclePanel, ID_CYCLE_SELECT_PORTS);
     AddButton(cyclePanel, ID_CYCLE_CLEAR_PORTS);
-    cyclePanel.addLabel(GetUiText(kTextScreenPort));
+    cyclePanel.addLabel(GetUiText(IDS_LABEL_SCREEN_PORT));
     cyclePanel.addSeparator();
     cyclePanel.addEdit(ID_CYCLE_INTERVAL, GetUiText(ID_CYCLE_INTERVAL), 60, 0, 1000, cycle.m_strTimer);
-    const QString oneByOne = GetUiText(kTextModeOneByOne);
-    cyclePanel.addCombo(ID_CYCLE_MODE, 120, {oneByOne, GetUiText(kTextModeAllPanel)},
+    const QString oneByOne = GetUiText(IDS_CYCLE_ONE_BY_ONE);
+    cyclePanel.addCombo(ID_CYCLE_MODE, 120, {oneByOne, GetUiText(IDS_CYCLE_ALL_PANELS)},
                         cycle.m_strMode == oneByOne ? 0 : 1);
     AddButton(cyclePanel, ID_CYCLE_RUN);
 
-    RibbonPanel& idPanel = category.addPanel(GetUiText(kTextMatrixId));
+    RibbonPanel& idPanel = category.addPanel(GetUiText(IDS_PANEL_MATRIX_ID));
     idPanel.addLabel(QStringLiteral("\r\n"));
     idPanel.addEdit(ID_MATRIX_ID_SWITCH, GetUiText(ID_MATRIX_ID_SWITCH), 50, 0, 255, QStringLiteral("1"));
 
-    AddButton(category.addPanel(GetUiText(kTextFastSwitch)), ID_MATRIX_SWITCH_ALL);
-    AddButton(category.addPanel(GetUiText(kTextRename)), ID_MATRIX_RENAME);
+    AddButton(category.addPanel(GetUiText(IDS_PANEL_MATRIX_FAST_SWITCH)), ID_MATRIX_SWITCH_ALL);
+    AddButton(category.addPanel(GetUiText(IDS_PANEL_MATRIX_RENAME)), ID_MATRIX_RENAME);
 
     BuildSourcePanels(category, boardType);
 }
@@ -273,15 +252,15 @@ RibbonCategories BuildRibbon(RibbonModel& model, int level, const QString& board
 {
     RibbonCategories cats;
     BuildMainCategory(model.mainCategory());
-    cats.function = model.addCategory(GetUiText(kTextFunction));
+    cats.function = model.addCategory(GetUiText(IDS_CATEGORY_FUNCTION));
     BuildFunctionCategory(*cats.function);
-    cats.setting = model.addCategory(GetUiText(kTextSetting));
+    cats.setting = model.addCategory(GetUiText(IDS_CATEGORY_SETTING));
     BuildSettingCategory(*cats.setting, level);
-    cats.ext = model.addContextCategory(GetUiText(kTextApply), GetUiText(kTextExtShortcuts),
+    cats.ext = model.addContextCategory(GetUiText(IDS_CONTEXT_TAB_APPLY), GetUiText(IDS_PANEL_EXT_SHORTCUTS),
                                         ID_CONTEXT_EXT_SHORTCUTS, kContextRed);
     BuildExtShortcutPanels(*cats.ext, level);
     BuildSourcePanels(*cats.ext, boardType);
-    cats.matrix = model.addContextCategory(GetUiText(kTextApply), GetUiText(kTextMatrixShortcuts),
+    cats.matrix = model.addContextCategory(GetUiText(IDS_CONTEXT_TAB_APPLY), GetUiText(IDS_PANEL_MATRIX_SHORTCUTS),
                                            ID_CONTEXT_MATRIX_SHORTCUTS, kContextOrange);
     BuildMatrixShortcutCategory(*cats.matrix, cycle, boardType);
     BuildTabButtons(model);

@@ -1,6 +1,7 @@
 #include "support/temp_dir.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -90,6 +91,21 @@ TEST(FirstStart, MovesASavedSourceTheBoardLacksToTheBoardsFirstSource)
     ASSERT_TRUE(console.start());
     EXPECT_TRUE(console.waitForSettings("InputSource=VIDEO 1"));
     console.terminateCleanly();
+}
+
+TEST(FirstStart, WritesExactlyTheFirstStartSettingFile)
+{
+    QFile fixture(QStringLiteral(VX_SOURCE_DIR "/tests/settings/first_start_setting.ini"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray expected = fixture.readAll();
+
+    vxtest::ScopedWorkDir dir;
+    ConsoleRun console(dir);
+    ASSERT_TRUE(console.start());
+    // The timer section is the last one a first start writes.
+    ASSERT_TRUE(console.waitForSettings("HardwareShutDownType=1\r\n"));
+    console.terminateCleanly();
+    EXPECT_EQ(dir.read(QStringLiteral("Setting.ini")), expected);
 }
 
 } // namespace

@@ -60,4 +60,15 @@ TEST(CurDirFilePath, FollowsTheCurrentDirectoryAtEveryCall)
     EXPECT_EQ(GetCurDirFilePath(QStringLiteral("Setting.ini")), first);
 }
 
+TEST(CurDirFilePath, RemovedCurrentDirectoryNeverMeansTheRoot)
+{
+    vxtest::ScopedWorkDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    ASSERT_TRUE(QDir::setCurrent(dir.filePath(QStringLiteral("gone"))));
+    ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("gone")));
+    const QString path = GetCurDirFilePath(QStringLiteral("Setting.ini"));
+    EXPECT_NE(path, QStringLiteral("/Setting.ini"));
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/Setting.ini"))) << path.toStdString();
+}
+
 } // namespace

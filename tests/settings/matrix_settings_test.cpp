@@ -108,4 +108,29 @@ TEST_F(SettingsFileTest, MatrixSaveComparesWithTheFileNotWithTheLastLoad)
     EXPECT_EQ(FileValue("---HDMI MATRIX CONFIG---", "Out[2]"), "2");
 }
 
+TEST_F(SettingsFileTest, MatrixSaveKeepsStoredBytesThatHoldTheSameText)
+{
+    // Bytes that are not valid GBK load as replacement characters; saving the unchanged name must
+    // not rewrite them, while a real change still replaces them.
+    g_language = 1;
+    m_dir.write(QStringLiteral("Setting.ini"), QByteArray("[---AV MATRIX CONFIG---]\r\nInNm[2]=A\xff\xff" "B\r\n"));
+    m_app->LoadMatrixConfig();
+    const QByteArray loaded = FileBytes();
+    ASSERT_TRUE(loaded.contains("InNm[2]=A\xff\xff" "B\r\n"));
+    m_app->SaveMatrixConfig();
+    EXPECT_EQ(FileBytes(), loaded);
+
+    m_app->m_settings.m_matrix[0].m_strInNm[2] = QStringLiteral("大厅");
+    m_app->SaveMatrixConfig();
+    EXPECT_EQ(FileValue("---AV MATRIX CONFIG---", "InNm[2]"), QStringLiteral("大厅"));
+
+    // Another application object with other names in the same places saves its own.
+    const auto other = std::make_unique<CVexiloApp>();
+    other->LoadMatrixConfig();
+    other->m_settings.m_matrix[0].m_strInNm[2] = "Lobby";
+    other->SaveMatrixConfig();
+    m_app->SaveMatrixConfig();
+    EXPECT_EQ(FileValue("---AV MATRIX CONFIG---", "InNm[2]"), QStringLiteral("大厅"));
+}
+
 } // namespace

@@ -84,6 +84,14 @@ TEST_F(SettingsFileTest, LongValueIsCutAndWrittenBackCut)
     m_app->LoadPortConfig();
     EXPECT_EQ(m_app->m_settings.m_ports[0].m_strName, stored.left(259));
     EXPECT_TRUE(FileBytes().contains("SlicePortName=" + QByteArray(259, 'n') + "\r\n"));
+
+    // Double-byte characters: 129 of them fill 258 bytes, and the cut never splits the 130th.
+    const QString title = QString(300, QChar(0x5927)); // 大
+    WriteSettingFile({"[---USER UI SETUP---]", "WindowTitleCh=" + title});
+    g_language = 0;
+    m_app->LoadWindowTitle();
+    EXPECT_EQ(m_app->m_settings.m_strWindowTitle, title.left(129));
+    EXPECT_TRUE(FileBytes().contains("WindowTitleCh=" + vx::ToGbk(title.left(129)) + "\r\n"));
 }
 
 TEST_F(SettingsFileTest, UiUnitModeStaysInFileButEveryRunStartsIn15By15)

@@ -2,8 +2,8 @@
 #include "workspace/ribbon_content.h"
 
 #include "i18n/ui_text.h"
+#include "res/command_ids.h"
 #include "settings/app_settings.h"
-#include "workspace/command_ids.h"
 
 #include <gtest/gtest.h>
 
