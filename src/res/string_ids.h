@@ -48,6 +48,8 @@ inline constexpr uint32_t IDS_PASSWORD_EMPTY = 40040;
 inline constexpr uint32_t IDS_PASSWORD_MISMATCH = 40041;
 inline constexpr uint32_t IDS_PASSWORD_CHANGED = 40042;
 inline constexpr uint32_t IDS_PASSWORD_OLD_WRONG = 40043;
+// A reset or a change whose store write failed: the passwords are not what the operator was told.
+inline constexpr uint32_t IDS_PASSWORD_NOT_SAVED = 40044;
 
 // Status panes and link state
 inline constexpr uint32_t IDS_STATUS_UNITS_PREFIX = 40047;

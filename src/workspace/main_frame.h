@@ -100,6 +100,8 @@ public:
     void OnOutlookPageChanged(int nPage) override;
     // After an administrator login: the level-dependent parts again (Setting, the extension shortcuts).
     void RebuildLevelDependentPanels();
+    // The extension bar's page of a page command (0: the level's default); nothing before the bar exists.
+    void ShowExtensionPages(uint32_t nCommand);
 
     bool CreateStatusBar();
     bool CreateOutlookBar();
@@ -142,7 +144,6 @@ private:
         CMainFrame& m_frame;
     };
 
-    void ShowExtensionPages(uint32_t nCommand);
     QString CommStatusText() const;
 
     vx::RegistryStore m_store;

@@ -1,6 +1,6 @@
 // Draws the ribbon's artwork into src/res: the category image strips (43 images, 16 and 32 pixels), the
 // panel images and the application button. Run by hand when the artwork changes:
-//   g++ -std=c++20 -fPIC tools/draw_ribbon_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_art
+//   g++ -std=c++20 -fPIC src/res/tools/draw_ribbon_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_art
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_art src/res
 #include <QColor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // Draws the source trees' image strip into src/res: 176 x 16 on magenta, cut into 32-pixel images
 // (0 an input, 1 the same input when selected, 2..4 spare connectors). Run by hand when it changes:
-//   g++ -std=c++20 -fPIC tools/draw_tree_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_tree
+//   g++ -std=c++20 -fPIC src/res/tools/draw_tree_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_tree
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_tree src/res
 #include <QColor>
 #include <QGuiApplication>

@@ -1,0 +1,50 @@
+// The main frame's services for the wall view. UI thread only.
+#include "workspace/main_frame_services.h"
+
+#include "workspace/main_frame.h"
+#include "workspace/vexilo_view.h"
+
+namespace vx {
+
+void MainFrameServices::SetPaneText(CommandId pane, const QString& text)
+{
+    if (StatusPane* found = m_frame.m_wndStatusBar.FindByID(pane)) {
+        found->SetText(text);
+        found->Redraw();
+    }
+}
+
+bool MainFrameServices::SetRibbonEditText(CommandId id, const QString& text)
+{
+    return m_frame.m_wndRibbonBar.setEditText(id, text);
+}
+
+std::optional<QString> MainFrameServices::RibbonEditText(CommandId id) const
+{
+    return m_frame.m_wndRibbonBar.editText(id);
+}
+
+void MainFrameServices::ShowPages(CommandId id)
+{
+    m_frame.ShowExtensionPages(id);
+}
+
+void MainFrameServices::RecalcLayout()
+{
+    m_frame.AdjustClientArea();
+}
+
+void MainFrameServices::UpdateFrameTitle()
+{
+    m_frame.OnUpdateFrameTitle(true);
+}
+
+CVexiloView* InstallWallView(CMainFrame& frame)
+{
+    auto* view = new CVexiloView;
+    view->AttachFrame(std::make_unique<MainFrameServices>(frame), &frame.commands());
+    frame.SetView(view, ViewHooks{view, [view] { view->ShowMatrixAddress(); }});
+    return view;
+}
+
+} // namespace vx
