@@ -1,6 +1,7 @@
 // The main frame's services for the wall view. UI thread only.
 #include "workspace/main_frame_services.h"
 
+#include "app/ui/restart_program.h"
 #include "workspace/main_frame.h"
 #include "workspace/vexilo_view.h"
 
@@ -63,6 +64,16 @@ void MainFrameServices::RecalcLayout()
 void MainFrameServices::UpdateFrameTitle()
 {
     m_frame.OnUpdateFrameTitle(true);
+}
+
+void MainFrameServices::RestartProgram()
+{
+    ::RestartProgram();
+}
+
+void MainFrameServices::ResetInterfaceAndRestart()
+{
+    vx::ResetInterfaceAndRestart();
 }
 
 CVexiloView* InstallWallView(CMainFrame& frame)

@@ -24,6 +24,8 @@ public:
     void ShowPages(CommandId id) override;
     void RecalcLayout() override;
     void UpdateFrameTitle() override;
+    void RestartProgram() override;
+    void ResetInterfaceAndRestart() override;
 
 private:
     CMainFrame& m_frame;

@@ -71,6 +71,7 @@ constexpr ViewCommandRow kViewCommands[] = {
     {ID_STATUS_BOARD_TYPE,  &CVexiloView::OnBoardTypePane,       &CVexiloView::OnUpdateBoardTypePane},
     {ID_USER_ADMIN,         &CVexiloView::OnUserAdmin,           nullptr},
     {ID_LANGUAGE_SWITCH,    &CVexiloView::OnLanguageSwitch,      nullptr},
+    {ID_INTERFACE_RESET,    &CVexiloView::OnInterfaceReset,      nullptr},
     {ID_DEBUG_WINDOW,       &CVexiloView::OnDebugWindow,         &CVexiloView::OnUpdateDebugWindow},
     {ID_SPECIAL_SPLICE,     &CVexiloView::OnSpecialSplice,       &CVexiloView::OnUpdateLinkCommand},
     {ID_PAGE_DIAL,          &CVexiloView::OnShowDialPage,        &CVexiloView::OnUpdateLinkCommand},

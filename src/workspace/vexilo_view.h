@@ -105,6 +105,7 @@ public:
     void OnBoardTypePane();
     void OnUserAdmin();
     void OnLanguageSwitch();
+    void OnInterfaceReset();
     void OnDebugWindow();
     void OnSpecialSplice();
     void OnShowDialPage();

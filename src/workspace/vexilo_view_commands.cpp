@@ -211,6 +211,11 @@ void CVexiloView::OnLanguageSwitch()
     Frame().RestartProgram();
 }
 
+void CVexiloView::OnInterfaceReset()
+{
+    Frame().ResetInterfaceAndRestart();
+}
+
 void CVexiloView::OnShowDialPage()
 {
     Frame().ShowPages(ID_PAGE_DIAL);

@@ -35,6 +35,8 @@ public:
     virtual void UpdateFrameTitle() {}
     // Ends this run and starts the program again with the operator's access level.
     virtual void RestartProgram() {}
+    // The same after the saved window state was deleted.
+    virtual void ResetInterfaceAndRestart() {}
 };
 
 } // namespace vx

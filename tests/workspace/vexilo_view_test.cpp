@@ -271,6 +271,13 @@ TEST_F(WallViewTest, LanguageSwitchSavesSendsToAllUnitsAndRestarts)
     }
 }
 
+TEST_F(WallViewTest, InterfaceResetGoesToTheFramesResetAndRestart)
+{
+    ASSERT_TRUE(m_registry->dispatch(ID_INTERFACE_RESET));
+    EXPECT_EQ(m_frame.resets, 1);
+    EXPECT_EQ(m_frame.restarts, 0);
+}
+
 TEST_F(WallViewTest, ModelessDialogsOpenOnceAndOnlyAtTheirLevel)
 {
     int made = 0;

@@ -85,6 +85,7 @@ TEST_F(EnableRuleTest, EveryRuleOverLevelsLinkPreviewAndCycle)
         {ID_SETUP_MATRIX, always},
         {ID_USER_ADMIN, always},
         {ID_LANGUAGE_SWITCH, always},
+        {ID_INTERFACE_RESET, always},
     };
 
     for (bool bLink : {true, false}) {

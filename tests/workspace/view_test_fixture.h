@@ -55,11 +55,13 @@ public:
     void ShowPages(vx::CommandId id) override { calls.push_back("show " + std::to_string(id)); }
     void UpdateFrameTitle() override { calls.push_back("title"); }
     void RestartProgram() override;
+    void ResetInterfaceAndRestart() override { ++resets; }
 
     std::map<vx::CommandId, QString> panes;
     std::map<vx::CommandId, QString> edits;
     std::vector<std::string> calls;
     int restarts = 0;
+    int resets = 0;
     // The Setting.ini bytes at the moment of the restart.
     QByteArray settingsAtRestart;
 };
