@@ -337,7 +337,9 @@ TEST_F(MainFrameTest, NavigationPagesShowTheirContextCategory)
 {
     CMainFrame& frame = Open();
     int matrixAddressShown = 0;
-    frame.SetView(new QWidget, vx::ViewHooks{nullptr, [&] { ++matrixAddressShown; }});
+    vx::ViewHooks hooks;
+    hooks.showMatrixAddress = [&] { ++matrixAddressShown; };
+    frame.SetView(new QWidget, hooks);
     QTabBar* tabs = frame.m_wndRibbonBar.tabBar();
     ASSERT_EQ(tabs->count(), 2);
 
@@ -507,7 +509,9 @@ TEST_F(MainFrameTest, DestroyingTheFrameClosesTheLink)
     ASSERT_FALSE(link.IsPortClosed(0));
 
     CMainFrame& frame = Open();
-    frame.SetView(new QWidget, vx::ViewHooks{&link, {}});
+    vx::ViewHooks hooks;
+    hooks.link = &link;
+    frame.SetView(new QWidget, hooks);
     link.statusUpdates = 0;
     m_frame.reset();
     EXPECT_TRUE(link.IsPortClosed(0));
@@ -659,8 +663,10 @@ TEST_F(MainFrameTest, TreeClicksReachTheViewThroughItsHooks)
     CMainFrame& frame = Open();
     std::vector<QString> applied;
     int switches = 0;
-    frame.SetView(new QWidget, vx::ViewHooks{nullptr, {}, [&] { applied.push_back(theApp.m_settings.m_strInputSource); },
-                                             [&] { ++switches; }});
+    vx::ViewHooks hooks;
+    hooks.applyInputSource = [&] { applied.push_back(theApp.m_settings.m_strInputSource); };
+    hooks.switchMatrixSource = [&] { ++switches; };
+    frame.SetView(new QWidget, hooks);
     frame.RebuildInputSourceTrees();
     CMyTreeCtrl& sources = frame.m_wndSourceBar.m_wndTree;
     ASSERT_EQ(sources.topLevelItemCount(), 5);
