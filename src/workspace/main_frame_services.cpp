@@ -25,6 +25,32 @@ std::optional<QString> MainFrameServices::RibbonEditText(CommandId id) const
     return m_frame.m_wndRibbonBar.editText(id);
 }
 
+void MainFrameServices::ActivateNavigationPage(int page)
+{
+    if (m_frame.m_pOutlookWnd)
+        m_frame.m_pOutlookWnd->SetActiveTab(page);
+}
+
+void MainFrameServices::RebuildInputSourceTrees()
+{
+    m_frame.RebuildInputSourceTrees();
+}
+
+void MainFrameServices::RefreshMatrixInputTree(uint8_t nSource)
+{
+    m_frame.RefreshMatrixInputTree(nSource);
+}
+
+void MainFrameServices::SelectScreenSourceItem(uint8_t nPosition)
+{
+    m_frame.MarkScreenSourceItem(nPosition);
+}
+
+void MainFrameServices::UpdateMatrixSourcePage()
+{
+    m_frame.UpdateMatrixSourcePage();
+}
+
 void MainFrameServices::ShowPages(CommandId id)
 {
     m_frame.ShowExtensionPages(id);
@@ -54,7 +80,9 @@ CVexiloView* InstallWallView(CMainFrame& frame)
 {
     auto* view = new CVexiloView;
     view->AttachFrame(std::make_unique<MainFrameServices>(frame), &frame.commands());
-    frame.SetView(view, ViewHooks{view, [view] { view->ShowMatrixAddress(); }});
+    // The matrix switch of a matrix-input choice comes with the matrix routing; until then the hook is
+    // left empty and the choice only stores the input.
+    frame.SetView(view, ViewHooks{view, [view] { view->ShowMatrixAddress(); }, [view] { view->ApplyInputSource(); }, {}});
     return view;
 }
 

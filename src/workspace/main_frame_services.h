@@ -16,6 +16,11 @@ public:
     void SetPaneText(CommandId pane, const QString& text) override;
     bool SetRibbonEditText(CommandId id, const QString& text) override;
     std::optional<QString> RibbonEditText(CommandId id) const override;
+    void ActivateNavigationPage(int page) override;
+    void RebuildInputSourceTrees() override;
+    void RefreshMatrixInputTree(uint8_t nSource) override;
+    void SelectScreenSourceItem(uint8_t nPosition) override;
+    void UpdateMatrixSourcePage() override;
     void ShowPages(CommandId id) override;
     void RecalcLayout() override;
     void UpdateFrameTitle() override;

@@ -1,6 +1,7 @@
 // The wall view inside the main frame: its first update when the frame is shown, the status panes it
 // writes, and ribbon buttons clicked with the mouse reaching its handlers, with a pseudo-terminal as
-// the wall controller. Every window is closed.
+// the wall controller; the source trees filled by the first update and chosen from with the mouse.
+// Every window is closed.
 #include "workspace/main_frame.h"
 
 #include "app/vexilo_app.h"
@@ -61,6 +62,28 @@ protected:
     }
 
     QString Pane(vx::CommandId id) { return m_frame->m_wndStatusBar.FindByID(id)->GetText(); }
+
+    // The HDMI matrix configured with three inputs (the wall's own settings leave every matrix unused).
+    static void UseHdmiMatrix()
+    {
+        theApp.m_settings.m_matrix[2].m_strType = QStringLiteral("HDMI");
+        theApp.m_settings.m_matrix[2].m_strMaxNum = QStringLiteral("3");
+    }
+
+    // A left click on a screen source's item, with the mouse.
+    void ClickSource(int row)
+    {
+        CMyTreeCtrl& tree = m_frame->m_wndSourceBar.m_wndTree;
+        QTreeWidgetItem* item = tree.topLevelItem(row);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+    }
+
+    QString CurrentSourceItem() const
+    {
+        const QTreeWidgetItem* item = m_frame->m_wndSourceBar.m_wndTree.currentItem();
+        return item ? item->text(0) : QString();
+    }
 
     vxtest::ScopedWorkDir m_dir;
     PtyPeer m_wall;
@@ -125,6 +148,53 @@ TEST_F(FrameWithViewTest, ClosingTheFrameClosesTheLinkBeforeTheViewGoes)
     m_frame->close();
     EXPECT_TRUE(m_view->IsPortClosed(0));
     EXPECT_FALSE(m_view->m_ports[0].ThreadsRunning());
+}
+
+TEST_F(FrameWithViewTest, FirstUpdateFillsAndMarksTheTrees)
+{
+    CMyTreeCtrl& sources = m_frame->m_wndSourceBar.m_wndTree;
+    ASSERT_EQ(sources.topLevelItemCount(), 4);
+    EXPECT_EQ(sources.topLevelItem(3)->text(0), QStringLiteral("HDMI"));
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("VIDEO"));
+    // VIDEO's matrix (AV) is not used: no matrix page, and the bar is on the screen sources.
+    EXPECT_FALSE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+    EXPECT_EQ(m_frame->m_pOutlookWnd->GetActiveTab(), 0);
+}
+
+TEST_F(FrameWithViewTest, ScreenSourceClickSendsSavesAndMarksTheSource)
+{
+    UseHdmiMatrix();
+    vxtest::DragUnits(*m_view, 0, 0, 1, 1);
+    ClickSource(3); // HDMI
+    EXPECT_EQ(theApp.m_nCurSource, 14);
+    EXPECT_EQ(theApp.m_settings.m_strInputSource, QStringLiteral("HDMI"));
+    const QByteArray frame = m_wall.Read(kFrameBytes);
+    ASSERT_EQ(frame.size(), kFrameBytes);
+    EXPECT_EQ(uint8_t(frame[3]), 0x20); // splice to the selected units
+    EXPECT_EQ(uint8_t(frame[4]), 0x03); // HDMI's input code
+    EXPECT_TRUE(m_dir.read(QStringLiteral("Setting.ini")).contains("InputSource=HDMI"));
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("HDMI"));
+    // HDMI's matrix is configured: its page appears with its inputs.
+    EXPECT_TRUE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+    EXPECT_EQ(m_frame->m_wndMatrixBar.m_wndTree.topLevelItemCount(), 3);
+
+    // Back to VIDEO: the matrix page goes again.
+    ClickSource(0);
+    EXPECT_EQ(theApp.m_nCurSource, 0);
+    EXPECT_EQ(m_wall.Read(kFrameBytes).size(), kFrameBytes);
+    EXPECT_TRUE(m_dir.read(QStringLiteral("Setting.ini")).contains("InputSource=VIDEO"));
+    EXPECT_FALSE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+}
+
+TEST_F(FrameWithViewTest, SourceCommandsMarkTheTree)
+{
+    UseHdmiMatrix();
+    m_frame->commands().dispatch(ID_SOURCE_DVI);
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("DVI"));
+    EXPECT_TRUE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+    m_frame->commands().dispatch(ID_SOURCE_VGA);
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("VGA"));
+    EXPECT_FALSE(m_frame->m_pOutlookWnd->IsTabVisible(1));
 }
 
 } // namespace
