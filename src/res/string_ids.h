@@ -111,6 +111,7 @@ inline constexpr uint32_t IDS_SEARCH_UNUSED = 40130;
 // Fixed string resources (not in the text tables)
 inline constexpr uint32_t IDS_OLE_INIT_FAILED = 100;    // "OLE Init Fail"
 inline constexpr uint32_t IDR_MAINFRAME = 128;          // document template strings, classic menu
+inline constexpr uint32_t IDS_OUTLOOK_BAR = 258;        // "Outlookbar"
 inline constexpr uint32_t IDS_STYLE_BUTTON = 286;       // "Style"
 inline constexpr uint32_t IDS_STYLE_TOOLTIP = 287;      // "Modify Style"
 inline constexpr uint32_t IDS_STYLE_DESCRIPTION = 288;  // "Select Style"

@@ -89,6 +89,7 @@ CMainFrame::~CMainFrame()
     // the scroll bars are members and must not go with their parent.
     m_wndHScroll.setParent(nullptr);
     m_wndVScroll.setParent(nullptr);
+    m_wndOutlookBar.setParent(nullptr);
     delete m_splitter;
     m_splitter = nullptr;
     m_pView = nullptr;
@@ -179,7 +180,8 @@ void CMainFrame::SetOutlookBar(QWidget* bar)
 {
     if (!m_splitter)
         return;
-    if (m_pOutlookBar && m_pOutlookBar != bar)
+    // The frame's own bar is a member; only a bar handed over from outside is the frame's to delete.
+    if (m_pOutlookBar && m_pOutlookBar != bar && m_pOutlookBar != &m_wndOutlookBar)
         delete m_pOutlookBar;
     m_pOutlookBar = bar;
     if (bar) {
@@ -229,7 +231,9 @@ void CMainFrame::OnTimer(int nIDEvent)
 
 bool CMainFrame::CreateOutlookBar()
 {
-    // The navigation bar is built by its own part and handed over with SetOutlookBar.
+    if (!vx::NavigationFrame::CreateOutlookBar(m_wndOutlookBar, this))
+        return false;
+    SetOutlookBar(&m_wndOutlookBar);
     return true;
 }
 
@@ -422,9 +426,8 @@ void CMainFrame::RebuildLevelDependentPanels()
 void CMainFrame::ShowExtensionPages(uint32_t nCommand)
 {
     // The ribbon is built before the navigation bar; the bar shows its default page itself when it is
-    // created, so a request before then has nothing to do.
-    if (m_pExtBar)
-        m_pExtBar->ShowPages(nCommand);
+    // created, and a request before then does nothing.
+    m_wndExtBar.ShowPages(nCommand);
 }
 
 void CMainFrame::OnOutlookPageChanged(int nPage)
@@ -443,12 +446,14 @@ void CMainFrame::OnOutlookPageChanged(int nPage)
         m_viewHooks.showMatrixAddress();
 }
 
-int CMainFrame::OnChangeActiveTab(int nTab, const vx::OutlookTabs* pSender)
+void CMainFrame::ViewApplyInputSource()
 {
-    if (pSender && pSender != m_pOutlookWnd)
-        return 0;
-    const vx::OutlookTabs* tabs = pSender ? pSender : m_pOutlookWnd;
-    const int id = tabs ? tabs->GetTabID(nTab) : -1;
-    OnOutlookPageChanged(id - 1);
-    return 0;
+    if (m_viewHooks.applyInputSource)
+        m_viewHooks.applyInputSource();
+}
+
+void CMainFrame::ViewSwitchMatrixSource()
+{
+    if (m_viewHooks.switchMatrixSource)
+        m_viewHooks.switchMatrixSource();
 }

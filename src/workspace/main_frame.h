@@ -7,6 +7,7 @@
 #include "kit/status_bar.h"
 #include "platform/registry_store.h"
 #include "workspace/my_ribbon_bar.h"
+#include "workspace/navigation_frame.h"
 
 #include <QDateTime>
 #include <QRect>
@@ -24,27 +25,14 @@ inline constexpr int IDT_STATUS_CLOCK = 1;
 namespace vx {
 class WallLink;
 
-// The extension bar (page 2 of the navigation bar) as the frame drives it.
-class ExtensionPages {
-public:
-    virtual ~ExtensionPages() = default;
-    // Shows the page of a page command; 0 shows the access level's default page.
-    virtual void ShowPages(uint32_t nCommand) = 0;
-};
-
-// The navigation bar's page window as the frame reads it: tab ids are numbered from 1 in the order the
-// pages were created, whether a page is shown or not; -1 answers an index outside the tab list.
-class OutlookTabs {
-public:
-    virtual ~OutlookTabs() = default;
-    virtual int GetTabID(int nTab) const = 0;
-};
-
-// What the frame needs of the wall view besides its window: the link to close when the frame goes, and
-// the matrix address to show when the matrix page of the navigation bar is shown.
+// What the frame needs of the wall view besides its window: the link to close when the frame goes, the
+// matrix address to show when the matrix page of the navigation bar is shown, and the view's steps after
+// a choice in the source trees (a new current source; a matrix input for the selected units).
 struct ViewHooks {
     WallLink* link = nullptr;
     std::function<void()> showMatrixAddress;
+    std::function<void()> applyInputSource;
+    std::function<void()> switchMatrixSource;
 };
 
 // The work-area size of a full-screen window, as the placement rule needs it.
@@ -58,7 +46,7 @@ struct ScreenMetrics {
 QString FormatCurrentTime();
 QString FormatClockTime(const QDateTime& time);
 
-class CMainFrame : public QWidget, public vx::CommandTarget {
+class CMainFrame : public QWidget, public vx::CommandTarget, public vx::NavigationFrame {
     Q_OBJECT
 public:
     static constexpr int kWidth = 1080;
@@ -82,9 +70,8 @@ public:
     // Seams for what others build into the frame: the view fills the central pane.
     void SetView(QWidget* view, vx::ViewHooks hooks = {});
     QWidget* GetActiveView() const { return m_pView; }
-    // The navigation bar goes into the left pane; its page 2 is the extension bar.
+    // The navigation bar goes into the left pane.
     void SetOutlookBar(QWidget* bar);
-    void SetExtensionBar(vx::ExtensionPages* extBar) { m_pExtBar = extBar; }
     // Screen and clock seams (tests inject their own).
     void SetScreenMetrics(std::function<vx::ScreenMetrics()> metrics) { m_screenMetrics = std::move(metrics); }
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -110,11 +97,11 @@ public:
     void BuildExtShortcutPanels(vx::RibbonCategory* category);
     void BuildSourcePanels(vx::RibbonCategory* category);
     void BuildMatrixShortcutCategory();
-    void OnOutlookPageChanged(int nPage);
-    // A page change of a tab window: only the navigation bar's own (or an unnamed sender) counts.
-    int OnChangeActiveTab(int nTab, const vx::OutlookTabs* pSender);
+    void OnOutlookPageChanged(int nPage) override;
     // After an administrator login: the level-dependent parts again (Setting, the extension shortcuts).
     void RebuildLevelDependentPanels();
+    // The extension bar's page of a page command (0: the level's default); nothing before the bar exists.
+    void ShowExtensionPages(uint32_t nCommand);
 
     bool CreateStatusBar();
     bool CreateOutlookBar();
@@ -126,12 +113,11 @@ public:
     void onUpdate(vx::CommandId id, vx::CommandUi& ui) override;
 
     // Members, as the other parts of the program reach them through theApp.m_pMainFrame.
+    // The navigation bar, its pages and the source trees' members come with vx::NavigationFrame.
     vx::CommandRegistry m_commands;
-    bool m_bRebuildingTrees = false;
     uint32_t m_nAppLook = 32836;
     CMyRibbonBar m_wndRibbonBar;
     vx::StatusBar m_wndStatusBar;
-    vx::OutlookTabs* m_pOutlookWnd = nullptr; // set when the navigation bar is created
     vx::RibbonCategory* m_pFunctionCategory = nullptr;
     vx::RibbonCategory* m_pSettingCategory = nullptr;
     vx::RibbonCategory* m_pExtCategory = nullptr;
@@ -142,6 +128,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void ViewApplyInputSource() override;
+    void ViewSwitchMatrixSource() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -156,7 +144,6 @@ private:
         CMainFrame& m_frame;
     };
 
-    void ShowExtensionPages(uint32_t nCommand);
     QString CommStatusText() const;
 
     vx::RegistryStore m_store;
@@ -166,7 +153,6 @@ private:
     QWidget* m_scrollCorner = nullptr;
     QWidget* m_pView = nullptr;
     QWidget* m_pOutlookBar = nullptr;
-    vx::ExtensionPages* m_pExtBar = nullptr;
     vx::ViewHooks m_viewHooks;
     QTimer m_clockTimer;
     std::function<vx::ScreenMetrics()> m_screenMetrics;

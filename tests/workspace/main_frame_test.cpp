@@ -9,6 +9,7 @@
 #include "link/wall_link.h"
 #include "support/temp_dir.h"
 #include "res/command_ids.h"
+#include "settings/input_source_catalog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,7 +337,9 @@ TEST_F(MainFrameTest, NavigationPagesShowTheirContextCategory)
 {
     CMainFrame& frame = Open();
     int matrixAddressShown = 0;
-    frame.SetView(new QWidget, vx::ViewHooks{nullptr, [&] { ++matrixAddressShown; }});
+    vx::ViewHooks hooks;
+    hooks.showMatrixAddress = [&] { ++matrixAddressShown; };
+    frame.SetView(new QWidget, hooks);
     QTabBar* tabs = frame.m_wndRibbonBar.tabBar();
     ASSERT_EQ(tabs->count(), 2);
 
@@ -386,17 +389,24 @@ TEST_F(MainFrameTest, NavigationPagesShowTheirContextCategory)
 
 TEST_F(MainFrameTest, ExtensionPagesAreAskedOnlyOnceTheBarExists)
 {
-    struct Pages : vx::ExtensionPages {
-        std::vector<uint32_t> shown;
-        void ShowPages(uint32_t c) override { shown.push_back(c); }
-    } pages;
-    // The ribbon is built before the navigation bar: no bar, no call, no crash.
+    // The ribbon is built before the navigation bar: its request finds no bar and does nothing; the bar
+    // then shows the level's default page itself (level 0: the scene tab).
     CMainFrame& frame = Open();
-    frame.SetExtensionBar(&pages);
+    QTabWidget& tabs = frame.m_wndExtBar.m_wndTabs;
+    ASSERT_EQ(tabs.count(), CWorkspaceBar2::kTabCount);
+    auto visibleTabs = [&tabs] {
+        std::vector<int> shown;
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.isTabVisible(tab))
+                shown.push_back(tab);
+        }
+        return shown;
+    };
+    EXPECT_EQ(visibleTabs(), std::vector<int>{2});
+    // After an administrator login the new level's default page: level 8, software DIP addressing.
     theApp.m_nUserLevel = 8;
     frame.RebuildLevelDependentPanels();
-    EXPECT_EQ(pages.shown, std::vector<uint32_t>{0});
-    frame.SetExtensionBar(nullptr);
+    EXPECT_EQ(visibleTabs(), std::vector<int>{0});
 }
 
 TEST_F(MainFrameTest, AdministratorLoginRebuildsFromInsideARibbonClick)
@@ -499,7 +509,9 @@ TEST_F(MainFrameTest, DestroyingTheFrameClosesTheLink)
     ASSERT_FALSE(link.IsPortClosed(0));
 
     CMainFrame& frame = Open();
-    frame.SetView(new QWidget, vx::ViewHooks{&link, {}});
+    vx::ViewHooks hooks;
+    hooks.link = &link;
+    frame.SetView(new QWidget, hooks);
     link.statusUpdates = 0;
     m_frame.reset();
     EXPECT_TRUE(link.IsPortClosed(0));
@@ -558,38 +570,121 @@ namespace {
 
 TEST_F(MainFrameTest, TabChangesOfTheNavigationBarPickThePageByCreationNumber)
 {
-    // Page 1 (matrix inputs) hidden: the tab list holds pages 0 and 2 with their creation ids 1 and 3.
-    struct Tabs : vx::OutlookTabs {
-        std::vector<int> ids{1, 3};
-        int GetTabID(int nTab) const override { return nTab >= 0 && nTab < int(ids.size()) ? ids[nTab] : -1; }
-    } nav, other;
+    // Page 1 (matrix inputs) hidden: pages 0 and 2 keep their creation ids 1 and 3.
+    theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI 1"));
+    theApp.m_settings.m_matrix[2].m_strType = QStringLiteral("NotUsed");
     CMainFrame& frame = Open();
-    frame.m_pOutlookWnd = &nav;
+    frame.UpdateMatrixSourcePage();
+    vx::NavigationPages* nav = frame.m_pOutlookWnd;
+    ASSERT_NE(nav, nullptr);
+    ASSERT_FALSE(nav->IsTabVisible(1));
+    vx::NavigationPages other;
     QTabBar* tabs = frame.m_wndRibbonBar.tabBar();
     const struct {
         int tab;
-        const vx::OutlookTabs* sender;
+        const QObject* sender;
         int tabCount;      // after the change
         const char* tip;   // caption of the shown context category
     } cases[] = {
-        {1, &nav, 3, "Ext-shortcut bar"},     // page 2
-        {0, &nav, 2, nullptr},                // page 0 hides it
-        {1, &other, 2, nullptr},              // another tab window: ignored
-        {1, nullptr, 3, "Ext-shortcut bar"},  // no sender: the navigation bar's tabs
+        {2, nav, 3, "Ext-shortcut bar"},      // page 2
+        {0, nav, 2, nullptr},                 // page 0 hides it
+        {2, &other, 2, nullptr},              // another tab window: ignored
+        {2, nullptr, 3, "Ext-shortcut bar"},  // no sender: the navigation bar's tabs
         {0, nullptr, 2, nullptr},
-        {7, &nav, 3, "Ext-shortcut bar"},     // outside the list: -2, treated as the extension page
+        {7, nav, 3, "Ext-shortcut bar"},      // outside the list: -2, treated as the extension page
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(frame.OnChangeActiveTab(c.tab, c.sender), 0);
+        EXPECT_EQ(frame.OnChangeActiveTab(c.tab, const_cast<QObject*>(c.sender)), 0);
         ASSERT_EQ(tabs->count(), c.tabCount) << c.tab;
         if (c.tip) {
             EXPECT_EQ(tabs->tabToolTip(2), QString::fromLatin1(c.tip));
         }
     }
-    nav.ids = {1, 2, 3};
-    frame.OnChangeActiveTab(1, &nav);
+    theApp.m_settings.m_matrix[2].m_strType = QStringLiteral("HDMI");
+    frame.UpdateMatrixSourcePage();
+    frame.OnChangeActiveTab(1, nav);
     EXPECT_EQ(tabs->tabToolTip(2), QStringLiteral("Matrix shortcut bar"));
-    frame.m_pOutlookWnd = nullptr;
+}
+
+TEST_F(MainFrameTest, NavigationPageButtonsShowAndActivateTheirContextCategory)
+{
+    vx::RegistryStore().writeSettingsInt(QStringLiteral("OutlookAnimation"), 0);
+    theApp.m_nCurSource = GetInputIndex(QStringLiteral("VGA"));
+    theApp.m_settings.m_matrix[1].m_strType = QStringLiteral("VGA");
+    CMainFrame& frame = Open();
+    frame.UpdateMatrixSourcePage();
+    vx::NavigationPages* nav = frame.m_pOutlookWnd;
+    ASSERT_NE(nav, nullptr);
+    EXPECT_FALSE(nav->IsAnimationEnabled());
+    EXPECT_TRUE(frame.m_wndOutlookBar.isVisible());
+    QTabBar* tabs = frame.m_wndRibbonBar.tabBar();
+    auto clickPage = [nav](int page) {
+        QToolButton* button = nav->pageButton(page);
+        ASSERT_TRUE(button->isVisible()) << page;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        int page;
+        int tabCount;
+        const char* tip;
+    } steps[] = {
+        {1, 3, "Matrix shortcut bar"},
+        {2, 3, "Ext-shortcut bar"},
+        {0, 2, nullptr},
+        {2, 3, "Ext-shortcut bar"},
+        {1, 3, "Matrix shortcut bar"},
+    };
+    for (const auto& step : steps) {
+        clickPage(step.page);
+        EXPECT_EQ(nav->GetActiveTab(), step.page);
+        ASSERT_EQ(tabs->count(), step.tabCount) << step.page;
+        if (step.tip) {
+            EXPECT_EQ(tabs->tabToolTip(2), QString::fromLatin1(step.tip));
+            EXPECT_EQ(tabs->currentIndex(), 2) << step.page;
+        }
+    }
+    // The matrix page goes while it is active: page 0 takes over and the context category goes with it.
+    theApp.m_settings.m_matrix[1].m_strType = QStringLiteral("NotUsed");
+    frame.UpdateMatrixSourcePage();
+    EXPECT_EQ(nav->GetActiveTab(), 0);
+    EXPECT_EQ(tabs->count(), 2);
+    // The extension bar is still page 2.
+    clickPage(2);
+    EXPECT_EQ(tabs->tabToolTip(2), QStringLiteral("Ext-shortcut bar"));
+}
+
+TEST_F(MainFrameTest, TreeClicksReachTheViewThroughItsHooks)
+{
+    theApp.FillInputSources(); // board type "1": VIDEO, VGA, DVI, HDMI 1, HDMI 2
+    theApp.m_nCurSource = GetInputIndex(QStringLiteral("VGA"));
+    theApp.m_settings.m_matrix[0].m_strType = QStringLiteral("AV");
+    theApp.m_settings.m_matrix[0].m_strMaxNum = QStringLiteral("4");
+    CMainFrame& frame = Open();
+    std::vector<QString> applied;
+    int switches = 0;
+    vx::ViewHooks hooks;
+    hooks.applyInputSource = [&] { applied.push_back(theApp.m_settings.m_strInputSource); };
+    hooks.switchMatrixSource = [&] { ++switches; };
+    frame.SetView(new QWidget, hooks);
+    frame.RebuildInputSourceTrees();
+    CMyTreeCtrl& sources = frame.m_wndSourceBar.m_wndTree;
+    ASSERT_EQ(sources.topLevelItemCount(), 5);
+    EXPECT_EQ(sources.currentItem(), sources.topLevelItem(1));
+    QTest::mouseClick(sources.viewport(), Qt::LeftButton, {}, sources.visualItemRect(sources.topLevelItem(0)).center());
+    EXPECT_EQ(applied, std::vector<QString>{QStringLiteral("VIDEO")});
+    EXPECT_EQ(theApp.m_nCurSource, 0);
+    EXPECT_EQ(sources.currentItem(), sources.topLevelItem(0));
+
+    frame.UpdateMatrixSourcePage();
+    QToolButton* matrixPage = frame.m_pOutlookWnd->pageButton(1);
+    QTest::mouseClick(matrixPage, Qt::LeftButton, {}, matrixPage->rect().center());
+    CMyTreeCtrl& inputs = frame.m_wndMatrixBar.m_wndTree;
+    ASSERT_EQ(inputs.topLevelItemCount(), 4);
+    QTest::mouseClick(inputs.viewport(), Qt::LeftButton, {}, inputs.visualItemRect(inputs.topLevelItem(3)).center());
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(theApp.m_nMatrixInput[0], 3);
+    theApp.m_nMatrixInput = {0, 0, 0};
 }
 
 } // namespace

@@ -7,9 +7,10 @@
 #include "app/ui/restart_program.h"
 #include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
+#include "workspace/main_frame.h"
+#include "workspace/main_frame_services.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
@@ -18,7 +19,7 @@ namespace {
 
 // The document and the main window for the run; ExitInstance takes both down.
 std::unique_ptr<CVexiloDoc> g_document;
-QPointer<QMainWindow> g_mainWindow;
+QPointer<CMainFrame> g_mainWindow;
 
 // The login dialog, run modally; false when the operator leaves it with anything but OK.
 bool runLogin()
@@ -28,15 +29,20 @@ bool runLogin()
     return theApp.m_loginDlg->DoModal() == IDOK;
 }
 
-// The main frame with the wall view around the document. Until the real frame exists this is a
-// plain main window with the configured title.
+// The main frame with the wall view around the document; the view's first update runs when the
+// frame is shown.
 bool createMainFrame(CVexiloDoc& document)
 {
     if (!document.OnNewDocument())
         return false;
-    g_mainWindow = new QMainWindow;
-    g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    g_mainWindow->setWindowTitle(theApp.m_settings.m_strWindowTitle);
+    auto* frame = new CMainFrame;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (!frame->LoadFrame()) {
+        delete frame;
+        return false;
+    }
+    vx::InstallWallView(*frame);
+    g_mainWindow = frame;
     return true;
 }
 
