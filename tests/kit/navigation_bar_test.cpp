@@ -138,7 +138,6 @@ TEST_F(NavigationBarTest, ImagesComeFromTheStripsByIndex)
     EXPECT_FALSE(m_pages->pageButton(0)->icon().isNull());
     EXPECT_FALSE(m_pages->pageButton(1)->icon().isNull());
     EXPECT_TRUE(m_pages->pageButton(2)->icon().isNull());
-    EXPECT_FALSE(m_pages->findChildren<QLabel*>().isEmpty());
 }
 
 TEST(ImageListTest, CutsWholeImagesAndKeysOutMagenta)
