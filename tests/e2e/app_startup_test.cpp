@@ -4,7 +4,11 @@
 #include "workspace/main_frame.h"
 #include "workspace/vexilo_view.h"
 
+#include "app/ui/admin_login_dlg.h"
+#include "res/command_ids.h"
+
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,26 @@ TEST(AppStartup, ShowsTheMainWindowTitledFromTheSettingsAndTakesItDownOnExit)
     EXPECT_EQ(theApp.ExitInstance(), 0);
     EXPECT_EQ(shownMainWindow(), nullptr);
     EXPECT_EQ(theApp.m_pView, nullptr);
+}
+
+TEST(AppStartup, TheAdministratorCommandOpensTheAdministratorLogin)
+{
+    vxtest::ScopedWorkDir dir;
+    dir.write(QStringLiteral("Setting.ini"), "[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n");
+    ASSERT_TRUE(theApp.InitInstance());
+    ASSERT_NE(theApp.m_pView, nullptr);
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CAdminLoginDlg*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dialog->reject();
+        }
+    });
+    theApp.m_pView->OnUserAdmin();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(theApp.ExitInstance(), 0);
 }
 
 } // namespace

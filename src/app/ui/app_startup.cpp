@@ -4,11 +4,13 @@
 #include "app/vexilo_app.h"
 
 #include "access/restart_session.h"
+#include "app/ui/admin_login_dlg.h"
 #include "app/ui/restart_program.h"
 #include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
+#include "workspace/vexilo_view.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -41,7 +43,9 @@ bool createMainFrame(CVexiloDoc& document)
         delete frame;
         return false;
     }
-    vx::InstallWallView(*frame);
+    CVexiloView* view = vx::InstallWallView(*frame);
+    // The dialogs the view runs that exist so far; the others come with their pages.
+    view->SetDialogFactory(vx::ViewDialog::UserAdmin, [](CVexiloView& owner) -> QWidget* { return new CAdminLoginDlg(&owner); });
     g_mainWindow = frame;
     return true;
 }
