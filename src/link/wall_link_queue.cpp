@@ -13,8 +13,9 @@ namespace vx {
 
 namespace {
 
-// A Delay that is no positive number would make the timer spin.
-constexpr uint32_t kMinimumPeriodMs = 10;
+// The shortest period the queue runs at: a shorter Delay, or one that is no number, is raised to
+// it, so the timer never spins.
+constexpr int kMinimumPeriodMs = 10;
 // A source whose category names no matrix.
 constexpr uint32_t kNoMatrixPeriodMs = 500;
 
@@ -89,8 +90,7 @@ void WallLink::StartQueueTimer()
     }
     uint32_t period = kNoMatrixPeriodMs;
     if (matrix) {
-        const int delay = DecimalTextToInt(matrix->m_strDelay);
-        period = delay > 0 ? uint32_t(delay) : kMinimumPeriodMs;
+        period = uint32_t(std::max(DecimalTextToInt(matrix->m_strDelay), kMinimumPeriodMs));
     }
     m_nQueueTimerMs = period;
     ArmQueueTimer(period);

@@ -265,10 +265,13 @@ TEST_F(QueueTest, PeriodIsTheDelayOfTheMatrixThatServesTheCurrentSource)
         {0, 0, "100", 100},   // VIDEO: AV matrix
         {7, 1, "250", 250},   // VGA: VGA matrix
         {19, 1, "40", 40},    // YPBPR: VGA matrix
-        {11, 2, "1", 1},      // DVI: HDMI matrix
+        {11, 2, "11", 11},    // DVI: HDMI matrix
         {15, 2, " 60ms", 60}, // HDMI
         {23, 2, "30", 30},    // DP
-        {0, 0, "0", 10},      // no positive number never lets the timer spin
+        {0, 0, "0", 10},      // below the shortest period, or no number: the shortest period
+        {11, 2, "1", 10},
+        {7, 1, "9", 10},
+        {15, 2, "10", 10},
         {6, 1, "-5", 10},
         {14, 2, "abc", 10},
         {14, 2, "", 10},
@@ -312,6 +315,7 @@ TEST_F(QueueTest, TheRealTimerPacesTheQueue)
     theApp.m_nCurSource = 0;
     theApp.m_settings.m_matrix[0].m_strDelay = QStringLiteral("1");
     timed.StartQueueTimer();
+    EXPECT_EQ(timed.m_nQueueTimerMs, 10u);
     timed.m_nQueueCount = timed.m_nQueuePos = 0;
     for (const char* code : {"01", "02", "03"})
         timed.EnqueueCommand(0, 0, 2, 0, 0, QString::fromLatin1(code));
