@@ -31,10 +31,11 @@ void WallLink::EnqueueCommand(uint8_t nTarget, uint8_t nKind, uint8_t nArg1, uin
                               const QString& strText)
 {
     const uint8_t copies = nTarget == 0 ? 1 : MatrixCommandCopies(nTarget);
+    // A batch without room for every entry of the command refuses it whole, rather than overwrite
+    // an entry, wrap the count, or send a matrix half of a two-frame command.
+    if (int(m_nQueueCount) + copies > kQueueSize)
+        return;
     for (uint8_t copy = 0; copy < copies; ++copy) {
-        // A full batch refuses further entries rather than overwrite one or wrap the count.
-        if (m_nQueueCount >= kQueueSize)
-            return;
         CommandQueueEntry& entry = m_queue[m_nQueueCount];
         entry.m_nTarget = nTarget;
         entry.m_nKind = nKind;

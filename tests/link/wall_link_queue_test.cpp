@@ -174,17 +174,30 @@ TEST_F(QueueTest, BatchHoldsAtMost255Entries)
     EXPECT_EQ(link.m_queue[0].m_strText, QStringLiteral("0"));
     EXPECT_EQ(link.m_queue[254].m_strText, QStringLiteral("254"));
 
-    // A two-entry command at the limit keeps the entries already there.
+    // A two-entry command that does not fit whole is refused whole: no first frame without its
+    // second. The entries already there stay, and a one-entry command still takes the last place.
     link.m_copies[1] = 2;
+    link.StartBatch([&] {
+        for (int n = 0; n < 253; ++n)
+            QueueWallCommand(0, QStringLiteral("11"));
+        link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 1, 2, QString());
+        link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 3, 4, QString());
+    });
+    EXPECT_EQ(link.m_nQueueCount, 255);
+    EXPECT_EQ(link.m_queue[253].m_nArg2, 1);
+    EXPECT_EQ(link.m_queue[254].m_nArg2, 1);
+    EXPECT_EQ(link.m_queue[254].m_nCopy, 1);
+
     link.StartBatch([&] {
         for (int n = 0; n < 254; ++n)
             QueueWallCommand(0, QStringLiteral("11"));
         link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 3, 4, QString());
-        link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 5, 6, QString());
     });
+    EXPECT_EQ(link.m_nQueueCount, 254);
+    EXPECT_EQ(link.m_queue[253].m_nKind, uint8_t(CommandKind::Wall));
+    QueueWallCommand(0, QStringLiteral("12"));
     EXPECT_EQ(link.m_nQueueCount, 255);
-    EXPECT_EQ(link.m_queue[254].m_nArg2, 3);
-    EXPECT_EQ(link.m_queue[254].m_nCopy, 0);
+    EXPECT_EQ(link.m_queue[254].m_strText, QStringLiteral("12"));
 }
 
 TEST_F(QueueTest, MatrixCommandsTakeAsManyEntriesAsTheirMatrixNeeds)
