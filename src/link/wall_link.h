@@ -58,7 +58,8 @@ public:
     static WallLink* Current();
 
     // Senders. Both store the whole record in the port's transmit slot and wake its writer; a port
-    // that cannot send stores nothing. Nothing stored during a queue tick releases the queue at once.
+    // that cannot send stores nothing. In network mode every port's frames go to port 0, whose
+    // writer serves the one TCP link. Nothing stored during a queue tick releases the queue at once.
     void SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strCode);
     void SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText);
 
@@ -102,7 +103,7 @@ public:
     uint8_t m_nQueuePos = 0;
     bool m_bQueueRun = false;
     // A queued entry is being written. Set by the queue tick; cleared on the UI thread when the
-    // attempt of that entry is over (its write reported, or nothing handed to a writer).
+    // attempt of that entry is over (its write reported, or nothing handed to a running writer).
     bool m_bTxBusy = false;
     uint32_t m_nQueueTimerMs = 0;
 
@@ -157,6 +158,8 @@ private:
     // The port's threads were stopped: an attempt of the queue on it will never be reported.
     void AbandonAttempt(int nPort);
     bool IsNetwork() const;
+    // The port whose writer carries the frames of nPort.
+    int SendingPort(int nPort) const;
     // Reports of the threads, any thread. PostNews records one under m_csNews and wakes the UI
     // thread unless a wake is still pending.
     void PostNews(const std::function<void()>& record);

@@ -117,11 +117,12 @@ void WallLink::OnTimer(int nIDEvent)
     SendQueuedCommand(m_nQueuePos);
 
     // The entry is in flight on the port whose writer it woke; the attempt is over when that
-    // writer reports a take at or after this wake. An entry that woke no writer is over now.
+    // writer reports a take at or after this wake. An entry that woke no writer is over now, and
+    // so is one left in the slot of a port that no writer serves: it will never be reported.
     m_nInFlightPort = -1;
     for (int n = 0; n < kPortCount; ++n) {
         const uint64_t ticket = m_ports[n].m_txSlot.LastTicket();
-        if (ticket != ticketsBefore[n]) {
+        if (ticket != ticketsBefore[n] && m_ports[n].m_bWriterAlive) {
             m_nInFlightPort = n;
             m_nInFlightTicket = ticket;
         }

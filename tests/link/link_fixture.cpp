@@ -250,6 +250,15 @@ void TestLink::StartBatch(const std::function<void()>& fill)
     m_bQueueRun = true;
 }
 
+void TestLink::EncodeQueuedSwitch(const CommandQueueEntry& entry)
+{
+    m_switches.push_back(entry);
+    if (m_nSwitchPort < 0)
+        return;
+    m_ports[m_nSwitchPort].m_txSlot.Store(QByteArrayLiteral("*switch"), false);
+    m_ports[m_nSwitchPort].m_txSlot.SetEvent();
+}
+
 std::vector<vx::TxRecord> TestLink::NetSent() const
 {
     std::lock_guard lock(m_netMutex);

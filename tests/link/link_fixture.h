@@ -128,6 +128,9 @@ public:
     std::array<uint8_t, kPortCount> m_copies{1, 1, 1, 1};
     std::vector<CommandQueueEntry> m_switches;
     std::vector<CommandQueueEntry> m_presets;
+    // The port the switch encoder stores a frame for and wakes, as the matrix routing would; -1
+    // builds no frame.
+    int m_nSwitchPort = -1;
     // Network seams: ConnectController succeeds when set; NetSend records what it is given.
     std::atomic<bool> m_bServerUp{false};
     std::vector<vx::TxRecord> NetSent() const;
@@ -142,7 +145,7 @@ protected:
     void ShowDebugRxCount(int nCount) override { m_nShownRx = nCount; }
     void ShowDebugTxCount(int nCount) override { m_nShownTx = nCount; }
     uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return m_copies[nTarget & 3]; }
-    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override { m_switches.push_back(entry); }
+    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override;
     void EncodeQueuedPreset(const CommandQueueEntry& entry) override { m_presets.push_back(entry); }
     void ArmQueueTimer(uint32_t nPeriodMs) override { m_armedPeriods.push_back(nPeriodMs); }
     void ConnectController() override { m_bNetConnected = m_bServerUp.load(); }

@@ -401,4 +401,32 @@ TEST_F(PortsTest, NetworkModeKeepsOneWriterAcrossCloseAndReopen)
     theApp.m_strNetConnEn = QStringLiteral("0");
 }
 
+TEST_F(PortsTest, NetworkModeSendsTheFramesOfEveryPortOnTheLink)
+{
+    // There is one link and one writer: a frame for a matrix port goes out on it like the wall's.
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    TestLink link;
+    link.m_bServerUp = true;
+    link.OpenAllPorts();
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortClosed(0); }));
+
+    link.SendRawText(1, false, QStringLiteral("1V2."));
+    ASSERT_TRUE(WaitUntil([&] { return link.NetSent().size() == 1; }));
+    link.SendWallCommand(3, 0, QStringLiteral("11"));
+    ASSERT_TRUE(WaitUntil([&] { return link.NetSent().size() == 2; }));
+    link.StartBatch([&] { link.EnqueueCommand(2, uint8_t(CommandKind::RawText), 0, 0, 0, QStringLiteral("*2")); });
+    link.Tick();
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bTxBusy && link.NetSent().size() == 3; }));
+
+    const std::vector<vx::TxRecord> sent = link.NetSent();
+    EXPECT_EQ(sent[0].m_strTxData, QByteArray("1V2."));
+    EXPECT_FALSE(sent[0].m_bHexSend);
+    EXPECT_EQ(sent[1].m_strTxData, QByteArray("E811FF11000000000000EE"));
+    EXPECT_TRUE(sent[1].m_bHexSend);
+    EXPECT_EQ(sent[2].m_strTxData, QByteArray("*2"));
+    for (int n = 1; n < 4; ++n)
+        EXPECT_TRUE(link.m_ports[n].m_txSlot.Peek().m_strTxData.isEmpty()) << n;
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
 } // namespace

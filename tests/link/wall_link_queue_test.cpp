@@ -267,6 +267,50 @@ TEST_F(QueueTest, EntryThatSendsNothingDoesNotHoldUpTheNext)
     }
 }
 
+TEST_F(QueueTest, FrameLeftWhereNoWriterServesDoesNotStopTheQueue)
+{
+    // The frame of the first entry lands in the slot of a port that has no writer, so it is never
+    // written and never reported; the entry after it must still go out.
+    const struct {
+        const char* name;
+        bool network;
+    } cases[] = {
+        {"serial mode, the matrix port closed", false},
+        {"network mode, a matrix port", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp.m_strNetConnEn = QString::number(c.network ? 1 : 0);
+        TestLink local;
+        std::shared_ptr<FakeWire> wire;
+        if (c.network) {
+            local.m_bServerUp = true;
+            local.OpenAllPorts();
+            ASSERT_TRUE(WaitUntil([&] { return !local.IsPortClosed(0); }));
+        } else {
+            wire = local.FakePort(0);
+            local.OpenPort(true, 0);
+        }
+        local.m_nSwitchPort = 2;
+        local.StartBatch([&] {
+            local.EnqueueCommand(2, uint8_t(CommandKind::MatrixSwitch), 0, 1, 2, QString());
+            local.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("33"));
+        });
+        local.Tick();
+        EXPECT_FALSE(local.m_bTxBusy);
+        local.Tick();
+        ASSERT_TRUE(WaitUntil([&] { return !local.m_bTxBusy; }));
+        EXPECT_FALSE(local.m_bQueueRun);
+        if (c.network) {
+            ASSERT_EQ(local.NetSent().size(), 1u);
+            EXPECT_EQ(local.NetSent()[0].m_strTxData, QByteArray("E811FF33000000000000EE"));
+        } else {
+            EXPECT_EQ(wire->Writes(), (std::vector<QByteArray>{Bytes("E8 11 FF 33 00 00 00 00 00 00 EE")}));
+        }
+    }
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
 TEST_F(QueueTest, PeriodIsTheDelayOfTheMatrixThatServesTheCurrentSource)
 {
     const struct {
