@@ -36,9 +36,12 @@ WallLink* WallLink::Current()
 
 void WallLink::ShutdownLink()
 {
-    m_bNetConnected = false;
+    // The network link first, so that no call waiting on the network holds up the joins.
+    if (IsNetwork() || m_ports[0].m_connectThread.joinable())
+        StopNetLink();
     for (CSerialPort& port : m_ports)
         port.Close();
+    m_bNetConnected = false;
 }
 
 bool WallLink::IsNetwork() const

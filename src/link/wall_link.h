@@ -89,7 +89,8 @@ public:
     void OnTxDone(const TxDone& done);
 
     // Stops every thread and closes every device without notifying anyone; idempotent. The owner's
-    // destructor calls it before the owner's own parts go, since the threads call its seams.
+    // destructor calls it before the owner's own parts go, since the threads call its seams. A
+    // network link is closed through CloseNetSocket before its threads are joined.
     void ShutdownLink();
 
     // Members as the wall view names them.
@@ -141,7 +142,14 @@ protected:
     // The queue timer; tests tick OnTimer themselves.
     virtual void ArmQueueTimer(uint32_t nPeriodMs);
     // The network link: ConnectController runs on the connect thread and sets m_bNetConnected on
-    // success; NetSend runs on port 0's writer; CloseNetSocket on the UI thread.
+    // success; NetSend runs on port 0's writer; CloseNetSocket on the UI thread, also while either
+    // of the others runs, and more than once (it is harmless without a socket). The UI thread waits
+    // for both threads when the link closes, and it must never wait on the network: closing clears
+    // port 0's run flag, then calls CloseNetSocket, then joins. So once CloseNetSocket has run,
+    // ConnectController and NetSend must return promptly: the close ends any wait on the network
+    // (connect, send), and a step that would begin one checks port 0's run flag first, under the
+    // lock that CloseNetSocket takes to close the socket. A connection that completes all the same
+    // is closed by a second CloseNetSocket after the join.
     virtual void ConnectController() {}
     virtual bool NetSend(const TxRecord& record) { return false; }
     virtual void CloseNetSocket() {}
@@ -158,6 +166,9 @@ private:
     // The port's threads were stopped: an attempt of the queue on it will never be reported.
     void AbandonAttempt(int nPort);
     bool IsNetwork() const;
+    // Takes the network link down: the link marked down, the socket closed, port 0's writer and
+    // the connect thread stopped and joined.
+    void StopNetLink();
     // The port whose writer carries the frames of nPort.
     int SendingPort(int nPort) const;
     // Reports of the threads, any thread. PostNews records one under m_csNews and wakes the UI
