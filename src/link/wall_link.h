@@ -169,6 +169,8 @@ private:
     // Takes the network link down: the link marked down, the socket closed, port 0's writer and
     // the connect thread stopped and joined.
     void StopNetLink();
+    // A new connection attempt on its own thread; the one before has ended.
+    void StartConnectThread();
     // The port whose writer carries the frames of nPort.
     int SendingPort(int nPort) const;
     // Reports of the threads, any thread. PostNews records one under m_csNews and wakes the UI

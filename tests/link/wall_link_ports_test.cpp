@@ -497,6 +497,33 @@ TEST_F(PortsTest, ConnectionThatCompletesWhileTheLinkClosesLeavesItClosed)
     theApp.m_strNetConnEn = QStringLiteral("0");
 }
 
+TEST_F(PortsTest, NetworkOpeningAfterAFailedAttemptTriesAgainOnTheSameWriter)
+{
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    TestLink link;
+    link.OpenAllPorts(); // the server is down
+    ASSERT_TRUE(WaitUntil([&] { return link.m_nStatusUpdates >= 2 && !link.m_ports[0].m_bConnectAlive; }));
+    EXPECT_TRUE(link.IsPortClosed(0));
+    const std::thread::id writer = link.m_ports[0].m_writerThread.get_id();
+
+    // The open/close command with the link down: a new attempt, which finds the server up.
+    link.m_bServerUp = true;
+    link.TogglePorts();
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortClosed(0); }));
+    EXPECT_EQ(link.ConnectAttempts(), 2);
+    EXPECT_EQ(link.m_ports[0].m_writerThread.get_id(), writer);
+
+    // With the link up an opening starts nothing, and each frame goes out once.
+    link.TogglePorts();
+    EXPECT_FALSE(link.m_ports[0].m_bConnectAlive);
+    link.SendWallCommand(0, 0, QStringLiteral("11"));
+    ASSERT_TRUE(WaitUntil([&] { return link.NetSent().size() >= 1; }));
+    link.CloseAllPorts();
+    EXPECT_EQ(link.NetSent().size(), 1u);
+    EXPECT_EQ(link.ConnectAttempts(), 2);
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
 TEST_F(PortsTest, NetworkModeSendsTheFramesOfEveryPortOnTheLink)
 {
     // There is one link and one writer: a frame for a matrix port goes out on it like the wall's.
