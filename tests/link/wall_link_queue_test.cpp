@@ -15,6 +15,21 @@ using vxtest::FakeWire;
 using vxtest::TestLink;
 using vxtest::WaitUntil;
 
+// A batch of the entry and the wall frame "33": the entry's attempt must be over at the tick that
+// hands it on, and the frame must follow at the next tick.
+void RunEntryThenWallFrame(TestLink& link, uint8_t nTarget, uint8_t nKind, uint8_t nMode)
+{
+    link.StartBatch([&] {
+        link.EnqueueCommand(nTarget, nKind, nMode, 1, 2, QStringLiteral("22"));
+        link.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("33"));
+    });
+    link.Tick();
+    EXPECT_FALSE(link.m_bTxBusy);
+    link.Tick();
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bTxBusy; }));
+    EXPECT_FALSE(link.m_bQueueRun);
+}
+
 class QueueTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -253,15 +268,7 @@ TEST_F(QueueTest, EntryThatSendsNothingDoesNotHoldUpTheNext)
         auto wire = local.FakePort(0);
         local.OpenPort(true, 0);
         theApp.m_settings.m_matrix[0].m_strType = QString::fromLatin1(c.matrixType);
-        local.StartBatch([&] {
-            local.EnqueueCommand(uint8_t(c.port), c.kind, c.mode, 1, 2, QStringLiteral("22"));
-            local.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("33"));
-        });
-        local.Tick();
-        EXPECT_FALSE(local.m_bTxBusy);
-        local.Tick();
-        ASSERT_TRUE(WaitUntil([&] { return !local.m_bTxBusy; }));
-        EXPECT_FALSE(local.m_bQueueRun);
+        RunEntryThenWallFrame(local, uint8_t(c.port), c.kind, c.mode);
         EXPECT_EQ(wire->Writes(), (std::vector<QByteArray>{Bytes("E8 11 FF 33 00 00 00 00 00 00 EE")}));
         EXPECT_EQ(local.m_switches.size(), std::string(c.name) == "switch the encoder builds nothing for" ? 1u : 0u);
     }
@@ -292,15 +299,7 @@ TEST_F(QueueTest, FrameLeftWhereNoWriterServesDoesNotStopTheQueue)
             local.OpenPort(true, 0);
         }
         local.m_nSwitchPort = 2;
-        local.StartBatch([&] {
-            local.EnqueueCommand(2, uint8_t(CommandKind::MatrixSwitch), 0, 1, 2, QString());
-            local.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("33"));
-        });
-        local.Tick();
-        EXPECT_FALSE(local.m_bTxBusy);
-        local.Tick();
-        ASSERT_TRUE(WaitUntil([&] { return !local.m_bTxBusy; }));
-        EXPECT_FALSE(local.m_bQueueRun);
+        RunEntryThenWallFrame(local, 2, uint8_t(CommandKind::MatrixSwitch), 0);
         if (c.network) {
             ASSERT_EQ(local.NetSent().size(), 1u);
             EXPECT_EQ(local.NetSent()[0].m_strTxData, QByteArray("E811FF33000000000000EE"));
