@@ -36,9 +36,12 @@ WallLink* WallLink::Current()
 
 void WallLink::ShutdownLink()
 {
-    m_bNetConnected = false;
+    // The network link first, so that no call waiting on the network holds up the joins.
+    if (IsNetwork() || m_ports[0].m_connectThread.joinable())
+        StopNetLink();
     for (CSerialPort& port : m_ports)
         port.Close();
+    m_bNetConnected = false;
 }
 
 bool WallLink::IsNetwork() const
@@ -60,8 +63,9 @@ void WallLink::SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strC
     if (!frame)
         return;
     // The frame always goes out as bytes, whatever the text it replaces asked for.
-    m_ports[nPort].m_txSlot.Store(frame->toLatin1(), true);
-    m_ports[nPort].m_txSlot.SetEvent();
+    TxSlot& slot = m_ports[SendingPort(nPort)].m_txSlot;
+    slot.Store(frame->toLatin1(), true);
+    slot.SetEvent();
 }
 
 void WallLink::SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText)
@@ -69,8 +73,14 @@ void WallLink::SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText)
     if (nPort >= kPortCount || IsPortClosed(nPort))
         return;
     // Hex text keeps only its digits, which Latin-1 holds; characters go out in the devices' GBK.
-    m_ports[nPort].m_txSlot.Store(bHexFlag ? strText.toLatin1() : ToGbk(strText), bHexFlag);
-    m_ports[nPort].m_txSlot.SetEvent();
+    TxSlot& slot = m_ports[SendingPort(nPort)].m_txSlot;
+    slot.Store(bHexFlag ? strText.toLatin1() : ToGbk(strText), bHexFlag);
+    slot.SetEvent();
+}
+
+int WallLink::SendingPort(int nPort) const
+{
+    return IsNetwork() ? 0 : nPort;
 }
 
 } // namespace vx

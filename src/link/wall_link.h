@@ -58,7 +58,8 @@ public:
     static WallLink* Current();
 
     // Senders. Both store the whole record in the port's transmit slot and wake its writer; a port
-    // that cannot send stores nothing. Nothing stored during a queue tick releases the queue at once.
+    // that cannot send stores nothing. In network mode every port's frames go to port 0, whose
+    // writer serves the one TCP link. Nothing stored during a queue tick releases the queue at once.
     void SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strCode);
     void SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText);
 
@@ -88,7 +89,8 @@ public:
     void OnTxDone(const TxDone& done);
 
     // Stops every thread and closes every device without notifying anyone; idempotent. The owner's
-    // destructor calls it before the owner's own parts go, since the threads call its seams.
+    // destructor calls it before the owner's own parts go, since the threads call its seams. A
+    // network link is closed through CloseNetSocket before its threads are joined.
     void ShutdownLink();
 
     // Members as the wall view names them.
@@ -102,7 +104,7 @@ public:
     uint8_t m_nQueuePos = 0;
     bool m_bQueueRun = false;
     // A queued entry is being written. Set by the queue tick; cleared on the UI thread when the
-    // attempt of that entry is over (its write reported, or nothing handed to a writer).
+    // attempt of that entry is over (its write reported, or nothing handed to a running writer).
     bool m_bTxBusy = false;
     uint32_t m_nQueueTimerMs = 0;
 
@@ -140,7 +142,14 @@ protected:
     // The queue timer; tests tick OnTimer themselves.
     virtual void ArmQueueTimer(uint32_t nPeriodMs);
     // The network link: ConnectController runs on the connect thread and sets m_bNetConnected on
-    // success; NetSend runs on port 0's writer; CloseNetSocket on the UI thread.
+    // success; NetSend runs on port 0's writer; CloseNetSocket on the UI thread, also while either
+    // of the others runs, and more than once (it is harmless without a socket). The UI thread waits
+    // for both threads when the link closes, and it must never wait on the network: closing clears
+    // port 0's run flag, then calls CloseNetSocket, then joins. So once CloseNetSocket has run,
+    // ConnectController and NetSend must return promptly: the close ends any wait on the network
+    // (connect, send), and a step that would begin one checks port 0's run flag first, under the
+    // lock that CloseNetSocket takes to close the socket. A connection that completes all the same
+    // is closed by a second CloseNetSocket after the join.
     virtual void ConnectController() {}
     virtual bool NetSend(const TxRecord& record) { return false; }
     virtual void CloseNetSocket() {}
@@ -157,6 +166,13 @@ private:
     // The port's threads were stopped: an attempt of the queue on it will never be reported.
     void AbandonAttempt(int nPort);
     bool IsNetwork() const;
+    // Takes the network link down: the link marked down, the socket closed, port 0's writer and
+    // the connect thread stopped and joined.
+    void StopNetLink();
+    // A new connection attempt on its own thread; the one before has ended.
+    void StartConnectThread();
+    // The port whose writer carries the frames of nPort.
+    int SendingPort(int nPort) const;
     // Reports of the threads, any thread. PostNews records one under m_csNews and wakes the UI
     // thread unless a wake is still pending.
     void PostNews(const std::function<void()>& record);

@@ -68,10 +68,8 @@ void WallLink::TogglePorts()
 void WallLink::CloseAllPorts()
 {
     if (IsNetwork()) {
-        m_bNetConnected = false;
-        CloseNetSocket();
+        StopNetLink();
         EmptyQueue();
-        m_ports[0].StopThreads();
         AbandonAttempt(0);
     } else {
         for (int n = 0; n < kPortCount; ++n) {
@@ -80,6 +78,21 @@ void WallLink::CloseAllPorts()
         }
     }
     UpdateCommStatus();
+}
+
+void WallLink::StopNetLink()
+{
+    CSerialPort& port = m_ports[0];
+    m_bNetConnected = false;
+    // The run flag before the socket: a network call that begins after the close sees the flag
+    // and stays off the network, while the close ends the one under way.
+    port.m_bRun = false;
+    CloseNetSocket();
+    port.StopThreads();
+    // An attempt that connected during the join set the flag again and holds a socket: with the
+    // writer gone the link is down, and that socket goes too.
+    m_bNetConnected = false;
+    CloseNetSocket();
 }
 
 void WallLink::ClosePort(int nPort)

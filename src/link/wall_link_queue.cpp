@@ -13,8 +13,9 @@ namespace vx {
 
 namespace {
 
-// A Delay that is no positive number would make the timer spin.
-constexpr uint32_t kMinimumPeriodMs = 10;
+// The shortest period the queue runs at: a shorter Delay, or one that is no number, is raised to
+// it, so the timer never spins.
+constexpr int kMinimumPeriodMs = 10;
 // A source whose category names no matrix.
 constexpr uint32_t kNoMatrixPeriodMs = 500;
 
@@ -30,10 +31,11 @@ void WallLink::EnqueueCommand(uint8_t nTarget, uint8_t nKind, uint8_t nArg1, uin
                               const QString& strText)
 {
     const uint8_t copies = nTarget == 0 ? 1 : MatrixCommandCopies(nTarget);
+    // A batch without room for every entry of the command refuses it whole, rather than overwrite
+    // an entry, wrap the count, or send a matrix half of a two-frame command.
+    if (int(m_nQueueCount) + copies > kQueueSize)
+        return;
     for (uint8_t copy = 0; copy < copies; ++copy) {
-        // A full batch refuses further entries rather than overwrite one or wrap the count.
-        if (m_nQueueCount >= kQueueSize)
-            return;
         CommandQueueEntry& entry = m_queue[m_nQueueCount];
         entry.m_nTarget = nTarget;
         entry.m_nKind = nKind;
@@ -89,8 +91,7 @@ void WallLink::StartQueueTimer()
     }
     uint32_t period = kNoMatrixPeriodMs;
     if (matrix) {
-        const int delay = DecimalTextToInt(matrix->m_strDelay);
-        period = delay > 0 ? uint32_t(delay) : kMinimumPeriodMs;
+        period = uint32_t(std::max(DecimalTextToInt(matrix->m_strDelay), kMinimumPeriodMs));
     }
     m_nQueueTimerMs = period;
     ArmQueueTimer(period);
@@ -116,11 +117,12 @@ void WallLink::OnTimer(int nIDEvent)
     SendQueuedCommand(m_nQueuePos);
 
     // The entry is in flight on the port whose writer it woke; the attempt is over when that
-    // writer reports a take at or after this wake. An entry that woke no writer is over now.
+    // writer reports a take at or after this wake. An entry that woke no writer is over now, and
+    // so is one left in the slot of a port that no writer serves: it will never be reported.
     m_nInFlightPort = -1;
     for (int n = 0; n < kPortCount; ++n) {
         const uint64_t ticket = m_ports[n].m_txSlot.LastTicket();
-        if (ticket != ticketsBefore[n]) {
+        if (ticket != ticketsBefore[n] && m_ports[n].m_bWriterAlive) {
             m_nInFlightPort = n;
             m_nInFlightTicket = ticket;
         }

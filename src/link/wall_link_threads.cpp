@@ -24,29 +24,43 @@ void WallLink::StartPortThreads(int nPort)
     if (nPort < 0 || nPort >= kPortCount)
         return;
     CSerialPort& port = m_ports[nPort];
+    // Only port 0's writer serves the network link; the matrix ports have no device then.
+    const bool bNetwork = nPort == 0 && IsNetwork();
+    if (bNetwork && port.m_bWriterAlive) {
+        // The link's one writer stays for the next connection. An opening while the link is down
+        // and no attempt runs is the operator's retry: a new attempt.
+        if (!m_bNetConnected && !port.m_bConnectAlive)
+            StartConnectThread();
+        return;
+    }
     // One writer per port, always: a running port is left as it is.
     if (port.ThreadsRunning())
         return;
     port.StopThreads(); // joins threads that have ended by themselves
 
-    // Only port 0's writer serves the network link; the matrix ports have no device then.
-    const bool bNetwork = nPort == 0 && IsNetwork();
     PortDevice* device = port.m_hComm.get();
     if (!bNetwork && !device)
         return;
 
     port.m_bRun = true;
     port.m_txSlot.Reset(); // nor a wake left over from the last stop
-    if (bNetwork) {
-        port.m_bConnectAlive = true;
-        port.m_connectThread = std::thread(&WallLink::NetConnectThread, this);
-    }
+    if (bNetwork)
+        StartConnectThread();
     port.m_bWriterAlive = true;
     port.m_writerThread = std::thread(&WallLink::PortWriteThread, this, nPort, bNetwork ? nullptr : device, bNetwork);
     if (!bNetwork && nPort == 0) {
         port.m_bReaderAlive = true;
         port.m_readerThread = std::thread(&WallLink::SerialReadThread, this, device, port.m_nOpenGeneration);
     }
+}
+
+void WallLink::StartConnectThread()
+{
+    CSerialPort& port = m_ports[0];
+    if (port.m_connectThread.joinable())
+        port.m_connectThread.join(); // the attempt before has ended
+    port.m_bConnectAlive = true;
+    port.m_connectThread = std::thread(&WallLink::NetConnectThread, this);
 }
 
 void WallLink::PortWriteThread(int nPort, PortDevice* device, bool bNetwork)

@@ -193,6 +193,9 @@ bool SerialDevice::isOpen() const
 void SerialDevice::close()
 {
     if (m_fd >= 0) {
+        // Output the driver still holds is dropped: the port is closing, and a close that drains it
+        // may wait for many seconds on a line that does not take the bytes.
+        ::tcflush(m_fd, TCOFLUSH);
         // The exclusive flag outlives this descriptor while another one is open on the terminal.
         ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd); // also drops the lock

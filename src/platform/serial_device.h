@@ -30,6 +30,7 @@ public:
     // (by anyone, root included) or the line cannot be set; lastError() tells why.
     bool open(const QString& portName, int baudRate);
     bool isOpen() const;
+    // Drops output not yet sent, then closes; the caller has joined every thread that used the device.
     void close();
 
     // Writes all bytes, waiting until they are handed to the device or the deadline passes.

@@ -250,17 +250,84 @@ void TestLink::StartBatch(const std::function<void()>& fill)
     m_bQueueRun = true;
 }
 
+void TestLink::EncodeQueuedSwitch(const CommandQueueEntry& entry)
+{
+    m_switches.push_back(entry);
+    if (m_nSwitchPort < 0)
+        return;
+    m_ports[m_nSwitchPort].m_txSlot.Store(QByteArrayLiteral("*switch"), false);
+    m_ports[m_nSwitchPort].m_txSlot.SetEvent();
+}
+
 std::vector<vx::TxRecord> TestLink::NetSent() const
 {
     std::lock_guard lock(m_netMutex);
     return m_netSent;
 }
 
-bool TestLink::NetSend(const vx::TxRecord& record)
+int TestLink::ConnectAttempts() const
 {
     std::lock_guard lock(m_netMutex);
+    return m_nConnectAttempts;
+}
+
+int TestLink::NetCloses() const
+{
+    std::lock_guard lock(m_netMutex);
+    return m_nNetCloses;
+}
+
+bool TestLink::WaitForNetHeld(std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(m_netMutex);
+    return m_netChanged.wait_for(lock, limit, [this] { return m_nNetHeld > 0; });
+}
+
+void TestLink::ReleaseNet()
+{
+    {
+        std::lock_guard lock(m_netMutex);
+        m_bNetReleased = true;
+    }
+    m_netChanged.notify_all();
+}
+
+void TestLink::HoldOnNetwork(std::unique_lock<std::mutex>& lock)
+{
+    // The link clears the run flag before it closes the socket, and the close takes this lock:
+    // a call that finds the flag set here is woken by that close.
+    if (!m_bHoldNet || !m_ports[0].m_bRun)
+        return;
+    const int closes = m_nNetCloses;
+    ++m_nNetHeld;
+    m_netChanged.notify_all();
+    m_netChanged.wait(lock, [&] { return m_nNetCloses != closes || m_bNetReleased; });
+    --m_nNetHeld;
+}
+
+void TestLink::ConnectController()
+{
+    std::unique_lock lock(m_netMutex);
+    ++m_nConnectAttempts;
+    HoldOnNetwork(lock);
+    m_bNetConnected = m_bServerUp.load();
+}
+
+bool TestLink::NetSend(const vx::TxRecord& record)
+{
+    std::unique_lock lock(m_netMutex);
+    HoldOnNetwork(lock);
     m_netSent.push_back(record);
     return true;
+}
+
+void TestLink::CloseNetSocket()
+{
+    {
+        std::lock_guard lock(m_netMutex);
+        ++m_nNetCloses;
+    }
+    m_netChanged.notify_all();
 }
 
 QByteArray Bytes(const char* hex)

@@ -128,9 +128,23 @@ public:
     std::array<uint8_t, kPortCount> m_copies{1, 1, 1, 1};
     std::vector<CommandQueueEntry> m_switches;
     std::vector<CommandQueueEntry> m_presets;
-    // Network seams: ConnectController succeeds when set; NetSend records what it is given.
+    // The port the switch encoder stores a frame for and wakes, as the matrix routing would; -1
+    // builds no frame.
+    int m_nSwitchPort = -1;
+    // Network seams: ConnectController succeeds when m_bServerUp is set; NetSend records what it
+    // is given. With m_bHoldNet set, both wait on the network the way a real socket call under way
+    // does: until CloseNetSocket runs (a call that begins after port 0's run flag was cleared does
+    // not wait). A held attempt then ends as m_bServerUp says, like a connection that completes
+    // just as the link closes.
     std::atomic<bool> m_bServerUp{false};
+    std::atomic<bool> m_bHoldNet{false};
     std::vector<vx::TxRecord> NetSent() const;
+    int ConnectAttempts() const;
+    int NetCloses() const;
+    // Waits until a network call is held.
+    bool WaitForNetHeld(std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    // Releases every held call and every later one; only for a test that would hang otherwise.
+    void ReleaseNet();
 
 protected:
     vx::UnitRange SelectedRange() const override { return m_range; }
@@ -142,15 +156,23 @@ protected:
     void ShowDebugRxCount(int nCount) override { m_nShownRx = nCount; }
     void ShowDebugTxCount(int nCount) override { m_nShownTx = nCount; }
     uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return m_copies[nTarget & 3]; }
-    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override { m_switches.push_back(entry); }
+    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override;
     void EncodeQueuedPreset(const CommandQueueEntry& entry) override { m_presets.push_back(entry); }
     void ArmQueueTimer(uint32_t nPeriodMs) override { m_armedPeriods.push_back(nPeriodMs); }
-    void ConnectController() override { m_bNetConnected = m_bServerUp.load(); }
+    void ConnectController() override;
     bool NetSend(const vx::TxRecord& record) override;
+    void CloseNetSocket() override;
 
 private:
+    void HoldOnNetwork(std::unique_lock<std::mutex>& lock);
+
     mutable std::mutex m_netMutex;
-    std::vector<vx::TxRecord> m_netSent;
+    mutable std::condition_variable m_netChanged;
+    std::vector<vx::TxRecord> m_netSent; // guarded by m_netMutex, as are the counts below
+    int m_nConnectAttempts = 0;
+    int m_nNetCloses = 0;
+    int m_nNetHeld = 0;
+    bool m_bNetReleased = false;
 };
 
 // The bytes of the frame the wall controller gets for a hex text.

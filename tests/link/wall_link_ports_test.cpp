@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 #include <atomic>
-#include <thread>
+#include <functional>
 #include <future>
+#include <thread>
 #include <time.h>
 
 namespace {
@@ -256,6 +257,24 @@ TEST_F(PortsTest, AutoClearEmptiesTheReceiveAreaBeyond2000Lines)
     EXPECT_TRUE(link.m_strRxText.isEmpty());
 }
 
+// Runs a step of the UI thread that must not wait on the network. Should it hang, the guard
+// releases the link's network calls after a while, so that the test ends and reports it.
+bool RunsWithoutWaitingOnTheNetwork(TestLink& link, const std::function<void()>& step)
+{
+    std::promise<void> finished;
+    std::atomic<bool> guardFired{false};
+    std::thread guard([&, done = finished.get_future()] {
+        if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            guardFired = true;
+            link.ReleaseNet();
+        }
+    });
+    step();
+    finished.set_value();
+    guard.join();
+    return !guardFired;
+}
+
 double ProcessCpuSeconds()
 {
     timespec ts{};
@@ -398,6 +417,138 @@ TEST_F(PortsTest, NetworkModeKeepsOneWriterAcrossCloseAndReopen)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].m_strTxData, QByteArray("E811FF11000000000000EE"));
     EXPECT_TRUE(sent[0].m_bHexSend);
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+TEST_F(PortsTest, ClosingTheNetworkLinkEndsCallsThatWaitOnTheNetwork)
+{
+    const struct {
+        const char* name;
+        bool sendHeld;   // else the connection attempt is held
+        bool shutdown;   // else the close of the link (CloseAllPorts)
+    } cases[] = {
+        {"close while connecting", false, false},
+        {"close while sending", true, false},
+        {"shutdown while connecting", false, true},
+        {"shutdown while sending", true, true},
+    };
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto link = std::make_unique<TestLink>();
+        if (c.sendHeld) {
+            link->m_bServerUp = true;
+            link->OpenAllPorts();
+            ASSERT_TRUE(WaitUntil([&] { return !link->IsPortClosed(0); }));
+            link->m_bHoldNet = true;
+            link->SendWallCommand(0, 0, QStringLiteral("11"));
+        } else {
+            link->m_bHoldNet = true;
+            link->OpenAllPorts();
+        }
+        ASSERT_TRUE(link->WaitForNetHeld());
+
+        EXPECT_TRUE(RunsWithoutWaitingOnTheNetwork(*link, [&] {
+            if (c.shutdown)
+                link->ShutdownLink();
+            else
+                link->CloseAllPorts();
+        }));
+        EXPECT_GE(link->NetCloses(), 1);
+        EXPECT_TRUE(link->IsPortClosed(0));
+        EXPECT_FALSE(link->m_ports[0].ThreadsRunning());
+    }
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+TEST_F(PortsTest, ConnectionThatCompletesWhileTheLinkClosesLeavesItClosed)
+{
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    TestLink link;
+    link.m_bServerUp = true;
+    link.m_bHoldNet = true;
+    link.OpenAllPorts();
+    ASSERT_TRUE(link.WaitForNetHeld());
+
+    // The attempt connects as the close wakes it.
+    EXPECT_TRUE(RunsWithoutWaitingOnTheNetwork(link, [&] { link.CloseAllPorts(); }));
+    EXPECT_TRUE(link.IsPortClosed(0));
+    link.SendWallCommand(0, 0, QStringLiteral("01"));
+    EXPECT_TRUE(link.m_ports[0].m_txSlot.Peek().m_strTxData.isEmpty());
+
+    // The next opening connects anew, and a batch goes out whole on its writer.
+    link.m_bHoldNet = false;
+    link.TogglePorts();
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortClosed(0); }));
+    EXPECT_EQ(link.ConnectAttempts(), 2);
+    link.StartBatch([] {
+        QueueWallCommand(0, QStringLiteral("11"));
+        QueueWallCommand(0, QStringLiteral("12"));
+    });
+    ASSERT_TRUE(WaitUntil([&] {
+        link.Tick();
+        return !link.m_bQueueRun && !link.m_bTxBusy;
+    }));
+    const std::vector<vx::TxRecord> sent = link.NetSent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].m_strTxData, QByteArray("E811FF11000000000000EE"));
+    EXPECT_EQ(sent[1].m_strTxData, QByteArray("E811FF12000000000000EE"));
+    link.CloseAllPorts();
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+TEST_F(PortsTest, NetworkOpeningAfterAFailedAttemptTriesAgainOnTheSameWriter)
+{
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    TestLink link;
+    link.OpenAllPorts(); // the server is down
+    ASSERT_TRUE(WaitUntil([&] { return link.m_nStatusUpdates >= 2 && !link.m_ports[0].m_bConnectAlive; }));
+    EXPECT_TRUE(link.IsPortClosed(0));
+    const std::thread::id writer = link.m_ports[0].m_writerThread.get_id();
+
+    // The open/close command with the link down: a new attempt, which finds the server up.
+    link.m_bServerUp = true;
+    link.TogglePorts();
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortClosed(0); }));
+    EXPECT_EQ(link.ConnectAttempts(), 2);
+    EXPECT_EQ(link.m_ports[0].m_writerThread.get_id(), writer);
+
+    // With the link up an opening starts nothing, and each frame goes out once.
+    link.TogglePorts();
+    EXPECT_FALSE(link.m_ports[0].m_bConnectAlive);
+    link.SendWallCommand(0, 0, QStringLiteral("11"));
+    ASSERT_TRUE(WaitUntil([&] { return link.NetSent().size() >= 1; }));
+    link.CloseAllPorts();
+    EXPECT_EQ(link.NetSent().size(), 1u);
+    EXPECT_EQ(link.ConnectAttempts(), 2);
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+TEST_F(PortsTest, NetworkModeSendsTheFramesOfEveryPortOnTheLink)
+{
+    // There is one link and one writer: a frame for a matrix port goes out on it like the wall's.
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    TestLink link;
+    link.m_bServerUp = true;
+    link.OpenAllPorts();
+    ASSERT_TRUE(WaitUntil([&] { return !link.IsPortClosed(0); }));
+
+    link.SendRawText(1, false, QStringLiteral("1V2."));
+    ASSERT_TRUE(WaitUntil([&] { return link.NetSent().size() == 1; }));
+    link.SendWallCommand(3, 0, QStringLiteral("11"));
+    ASSERT_TRUE(WaitUntil([&] { return link.NetSent().size() == 2; }));
+    link.StartBatch([&] { link.EnqueueCommand(2, uint8_t(CommandKind::RawText), 0, 0, 0, QStringLiteral("*2")); });
+    link.Tick();
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bTxBusy && link.NetSent().size() == 3; }));
+
+    const std::vector<vx::TxRecord> sent = link.NetSent();
+    EXPECT_EQ(sent[0].m_strTxData, QByteArray("1V2."));
+    EXPECT_FALSE(sent[0].m_bHexSend);
+    EXPECT_EQ(sent[1].m_strTxData, QByteArray("E811FF11000000000000EE"));
+    EXPECT_TRUE(sent[1].m_bHexSend);
+    EXPECT_EQ(sent[2].m_strTxData, QByteArray("*2"));
+    for (int n = 1; n < 4; ++n)
+        EXPECT_TRUE(link.m_ports[n].m_txSlot.Peek().m_strTxData.isEmpty()) << n;
     theApp.m_strNetConnEn = QStringLiteral("0");
 }
 

@@ -15,6 +15,21 @@ using vxtest::FakeWire;
 using vxtest::TestLink;
 using vxtest::WaitUntil;
 
+// A batch of the entry and the wall frame "33": the entry's attempt must be over at the tick that
+// hands it on, and the frame must follow at the next tick.
+void RunEntryThenWallFrame(TestLink& link, uint8_t nTarget, uint8_t nKind, uint8_t nMode)
+{
+    link.StartBatch([&] {
+        link.EnqueueCommand(nTarget, nKind, nMode, 1, 2, QStringLiteral("22"));
+        link.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("33"));
+    });
+    link.Tick();
+    EXPECT_FALSE(link.m_bTxBusy);
+    link.Tick();
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bTxBusy; }));
+    EXPECT_FALSE(link.m_bQueueRun);
+}
+
 class QueueTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,17 +189,30 @@ TEST_F(QueueTest, BatchHoldsAtMost255Entries)
     EXPECT_EQ(link.m_queue[0].m_strText, QStringLiteral("0"));
     EXPECT_EQ(link.m_queue[254].m_strText, QStringLiteral("254"));
 
-    // A two-entry command at the limit keeps the entries already there.
+    // A two-entry command that does not fit whole is refused whole: no first frame without its
+    // second. The entries already there stay, and a one-entry command still takes the last place.
     link.m_copies[1] = 2;
+    link.StartBatch([&] {
+        for (int n = 0; n < 253; ++n)
+            QueueWallCommand(0, QStringLiteral("11"));
+        link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 1, 2, QString());
+        link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 3, 4, QString());
+    });
+    EXPECT_EQ(link.m_nQueueCount, 255);
+    EXPECT_EQ(link.m_queue[253].m_nArg2, 1);
+    EXPECT_EQ(link.m_queue[254].m_nArg2, 1);
+    EXPECT_EQ(link.m_queue[254].m_nCopy, 1);
+
     link.StartBatch([&] {
         for (int n = 0; n < 254; ++n)
             QueueWallCommand(0, QStringLiteral("11"));
         link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 3, 4, QString());
-        link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 5, 6, QString());
     });
+    EXPECT_EQ(link.m_nQueueCount, 254);
+    EXPECT_EQ(link.m_queue[253].m_nKind, uint8_t(CommandKind::Wall));
+    QueueWallCommand(0, QStringLiteral("12"));
     EXPECT_EQ(link.m_nQueueCount, 255);
-    EXPECT_EQ(link.m_queue[254].m_nArg2, 3);
-    EXPECT_EQ(link.m_queue[254].m_nCopy, 0);
+    EXPECT_EQ(link.m_queue[254].m_strText, QStringLiteral("12"));
 }
 
 TEST_F(QueueTest, MatrixCommandsTakeAsManyEntriesAsTheirMatrixNeeds)
@@ -240,18 +268,46 @@ TEST_F(QueueTest, EntryThatSendsNothingDoesNotHoldUpTheNext)
         auto wire = local.FakePort(0);
         local.OpenPort(true, 0);
         theApp.m_settings.m_matrix[0].m_strType = QString::fromLatin1(c.matrixType);
-        local.StartBatch([&] {
-            local.EnqueueCommand(uint8_t(c.port), c.kind, c.mode, 1, 2, QStringLiteral("22"));
-            local.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("33"));
-        });
-        local.Tick();
-        EXPECT_FALSE(local.m_bTxBusy);
-        local.Tick();
-        ASSERT_TRUE(WaitUntil([&] { return !local.m_bTxBusy; }));
-        EXPECT_FALSE(local.m_bQueueRun);
+        RunEntryThenWallFrame(local, uint8_t(c.port), c.kind, c.mode);
         EXPECT_EQ(wire->Writes(), (std::vector<QByteArray>{Bytes("E8 11 FF 33 00 00 00 00 00 00 EE")}));
         EXPECT_EQ(local.m_switches.size(), std::string(c.name) == "switch the encoder builds nothing for" ? 1u : 0u);
     }
+}
+
+TEST_F(QueueTest, FrameLeftWhereNoWriterServesDoesNotStopTheQueue)
+{
+    // The frame of the first entry lands in the slot of a port that has no writer, so it is never
+    // written and never reported; the entry after it must still go out.
+    const struct {
+        const char* name;
+        bool network;
+    } cases[] = {
+        {"serial mode, the matrix port closed", false},
+        {"network mode, a matrix port", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp.m_strNetConnEn = QString::number(c.network ? 1 : 0);
+        TestLink local;
+        std::shared_ptr<FakeWire> wire;
+        if (c.network) {
+            local.m_bServerUp = true;
+            local.OpenAllPorts();
+            ASSERT_TRUE(WaitUntil([&] { return !local.IsPortClosed(0); }));
+        } else {
+            wire = local.FakePort(0);
+            local.OpenPort(true, 0);
+        }
+        local.m_nSwitchPort = 2;
+        RunEntryThenWallFrame(local, 2, uint8_t(CommandKind::MatrixSwitch), 0);
+        if (c.network) {
+            ASSERT_EQ(local.NetSent().size(), 1u);
+            EXPECT_EQ(local.NetSent()[0].m_strTxData, QByteArray("E811FF33000000000000EE"));
+        } else {
+            EXPECT_EQ(wire->Writes(), (std::vector<QByteArray>{Bytes("E8 11 FF 33 00 00 00 00 00 00 EE")}));
+        }
+    }
+    theApp.m_strNetConnEn = QStringLiteral("0");
 }
 
 TEST_F(QueueTest, PeriodIsTheDelayOfTheMatrixThatServesTheCurrentSource)
@@ -265,10 +321,13 @@ TEST_F(QueueTest, PeriodIsTheDelayOfTheMatrixThatServesTheCurrentSource)
         {0, 0, "100", 100},   // VIDEO: AV matrix
         {7, 1, "250", 250},   // VGA: VGA matrix
         {19, 1, "40", 40},    // YPBPR: VGA matrix
-        {11, 2, "1", 1},      // DVI: HDMI matrix
+        {11, 2, "11", 11},    // DVI: HDMI matrix
         {15, 2, " 60ms", 60}, // HDMI
         {23, 2, "30", 30},    // DP
-        {0, 0, "0", 10},      // no positive number never lets the timer spin
+        {0, 0, "0", 10},      // below the shortest period, or no number: the shortest period
+        {11, 2, "1", 10},
+        {7, 1, "9", 10},
+        {15, 2, "10", 10},
         {6, 1, "-5", 10},
         {14, 2, "abc", 10},
         {14, 2, "", 10},
@@ -312,6 +371,7 @@ TEST_F(QueueTest, TheRealTimerPacesTheQueue)
     theApp.m_nCurSource = 0;
     theApp.m_settings.m_matrix[0].m_strDelay = QStringLiteral("1");
     timed.StartQueueTimer();
+    EXPECT_EQ(timed.m_nQueueTimerMs, 10u);
     timed.m_nQueueCount = timed.m_nQueuePos = 0;
     for (const char* code : {"01", "02", "03"})
         timed.EnqueueCommand(0, 0, 2, 0, 0, QString::fromLatin1(code));

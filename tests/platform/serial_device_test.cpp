@@ -18,6 +18,7 @@
 #include <future>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -350,6 +351,23 @@ TEST_F(SerialDeviceIo, CancelEndsAStalledWriteAndLaterWritesUntilReopen)
     }
     EXPECT_TRUE(atPeer.endsWith("frame"));
     EXPECT_EQ(atPeer.count('w'), atPeer.size() - 5);
+}
+
+TEST_F(SerialDeviceIo, CloseDropsOutputTheLineHasNotTaken)
+{
+    // In packet mode the peer learns of a flush of the output as a status byte, which comes before
+    // any data still waiting for it.
+    int packet = 1;
+    ASSERT_EQ(::ioctl(m_pty.master(), TIOCPKT, &packet), 0);
+    ASSERT_EQ(m_device.write("unsent", 1s), 6);
+    m_device.close();
+
+    unsigned char first[64] = {};
+    pollfd p{m_pty.master(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, kHangGuardMs), 1);
+    ASSERT_GT(::read(m_pty.master(), first, sizeof first), 0);
+    EXPECT_NE(first[0], TIOCPKT_DATA) << "the peer got the unsent bytes";
+    EXPECT_TRUE(first[0] & TIOCPKT_FLUSHWRITE);
 }
 
 TEST(SerialDeviceClosed, CallsOnAClosedDeviceAreHarmless)
