@@ -36,6 +36,31 @@ char FoldAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+// Names are mostly ASCII, so they are scanned eight bytes at a time while no byte has its high bit.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+std::uint64_t LoadWord(const char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// FoldAscii on each byte of a word whose bytes are all below 0x80: no sum carries into the next byte.
+std::uint64_t FoldAsciiWord(std::uint64_t w)
+{
+    const std::uint64_t fromA = w + kEveryByte * (0x80 - 'A');
+    const std::uint64_t pastZ = w + kEveryByte * (0x80 - 'Z' - 1);
+    return w | (((fromA & ~pastZ) & kHighBits) >> 2);
+}
+
+// Whether some byte of the word is zero; never misses one.
+std::uint64_t HasZeroByte(std::uint64_t w)
+{
+    return (w - kEveryByte) & ~w & kHighBits;
+}
+
 // [begin, end) of p without blanks on either side.
 void Trim(const char* p, qsizetype& begin, qsizetype& end)
 {
@@ -56,7 +81,15 @@ public:
         const char* p = name.data();
         const qsizetype n = name.size();
         char* d = m_bytes.data();
-        for (qsizetype i = 0; i < n; ++i) {
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const std::uint64_t w = LoadWord(p + i);
+            if (w & kHighBits)
+                break;
+            const std::uint64_t folded = FoldAsciiWord(w);
+            std::memcpy(d + i, &folded, sizeof folded);
+        }
+        for (; i < n; ++i) {
             if (IsGbkLead(p[i]) && i + 1 < n) {
                 d[i] = p[i];
                 d[i + 1] = p[i + 1];
@@ -80,7 +113,15 @@ public:
             return false;
         const char* p = name.data();
         const char* d = folded.data();
-        for (qsizetype i = 0; i < n; ++i) {
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const std::uint64_t w = LoadWord(p + i);
+            if (w & kHighBits)
+                break;
+            if (FoldAsciiWord(w) != LoadWord(d + i))
+                return false;
+        }
+        for (; i < n; ++i) {
             if (IsGbkLead(p[i]) && i + 1 < n) {
                 if (p[i] != d[i] || p[i + 1] != d[i + 1])
                     return false;
@@ -99,14 +140,13 @@ private:
     {
         std::uint64_t h = 0x9E3779B97F4A7C15ull ^ std::uint64_t(n);
         for (; n >= 8; p += 8, n -= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+            h = (h ^ LoadWord(p)) * 0xBF58476D1CE4E5B9ull;
             h ^= h >> 31;
         }
         if (n > 0) {
             std::uint64_t w = 0;
-            std::memcpy(&w, p, size_t(n));
+            for (qsizetype i = 0; i < n; ++i)
+                w |= std::uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
             h = (h ^ w) * 0x94D049BB133111EBull;
             h ^= h >> 29;
         }
@@ -123,7 +163,13 @@ private:
 QByteArrayView UpToLineBreak(const QByteArray& text)
 {
     const char* p = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        const std::uint64_t w = LoadWord(p + i);
+        if (HasZeroByte(w) || HasZeroByte(w ^ (kEveryByte * '\r')) || HasZeroByte(w ^ (kEveryByte * '\n')))
+            break;
+    }
+    for (; i < text.size(); ++i) {
         if (p[i] == '\0' || p[i] == '\r' || p[i] == '\n')
             return {p, i};
     }
@@ -255,20 +301,26 @@ ReadStatus ReadWholeFile(const QString& path, QByteArray& bytes)
         ::close(fd);
         return ReadStatus::Failed;
     }
-    bytes.reserve(qsizetype(st.st_size));
-    char buffer[65536];
+    // Straight into the array: one byte more than the size, so that the read that sees the end
+    // needs no growth; a file that grows meanwhile is read to its new end.
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == bytes.size())
+            bytes.resize(used + std::max<qsizetype>(used, 65536));
+        const ssize_t n = ::read(fd, bytes.data() + used, size_t(bytes.size() - used));
         if (n > 0) {
-            bytes.append(buffer, qsizetype(n));
+            used += qsizetype(n);
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
             ::close(fd);
+            bytes.resize(used); // what was read still reads; the file is never replaced
             return ReadStatus::Failed;
         }
     }
     ::close(fd);
+    bytes.resize(used);
     return ReadStatus::Ok;
 }
 
@@ -375,7 +427,6 @@ ProfileFile::Section& ProfileFile::splitSection(int index) const
     section.split = true;
     const char* p = m_bytes.constData();
     const qsizetype end = section.restEnd;
-    section.lines.reserve(section.lines.size() + size_t(std::count(p + section.restBegin, p + end, '\n')) + 1);
     qsizetype pos = section.restBegin;
     while (pos < end) {
         const LineSpan line = NextLine(p, pos, end);
@@ -411,19 +462,46 @@ int ProfileFile::findKey(const Section& section, std::size_t hash, QByteArrayVie
     });
 }
 
+void ProfileFile::Found::remember(const QByteArray& found, int foundSection, int foundLine)
+{
+    // Into the bytes it already has where they suffice: a saver finds a new key at every call.
+    name.resize(found.size());
+    std::memcpy(name.data(), found.constData(), size_t(found.size()));
+    section = foundSection;
+    line = foundLine;
+}
+
+int ProfileFile::lookUpSection(const QByteArray& name) const
+{
+    if (m_lastSection.section >= 0 && name == m_lastSection.name)
+        return m_lastSection.section;
+    const FoldedName folded(UpToLineBreak(name));
+    const int s = findSection(folded.hash(), folded.bytes());
+    if (s >= 0)
+        m_lastSection.remember(name, s, -1);
+    return s;
+}
+
+int ProfileFile::lookUpKey(int section, const QByteArray& name) const
+{
+    if (m_lastKey.section == section && name == m_lastKey.name)
+        return m_lastKey.line;
+    const Section& sec = splitSection(section);
+    const FoldedName folded(UpToLineBreak(name));
+    const int k = findKey(sec, folded.hash(), folded.bytes());
+    if (k >= 0)
+        m_lastKey.remember(name, section, k);
+    return k;
+}
+
 QByteArray ProfileFile::readBytes(const QByteArray& section, const QByteArray& key, const QByteArray& def) const
 {
-    const FoldedName sectionName(UpToLineBreak(section));
-    const int s = findSection(sectionName.hash(), sectionName.bytes());
-    if (s < 0)
-        return CutGbk(CutAtLineBreak(def), kMaxValueBytes);
-    const Section& sec = splitSection(s);
-    const FoldedName keyName(UpToLineBreak(key));
-    const int k = findKey(sec, keyName.hash(), keyName.bytes());
+    const int s = lookUpSection(section);
+    const int k = s < 0 ? -1 : lookUpKey(s, key);
     if (k < 0)
         return CutGbk(CutAtLineBreak(def), kMaxValueBytes);
     // The value starts after the line's first '=', whatever name the index holds for it.
-    const QByteArray& text = sec.lines[size_t(k)].text;
+    const QByteArray& text = m_sections[size_t(s)].lines[size_t(k)].text;
     qsizetype nameBegin = 0, nameEnd = 0, equals = 0;
     KeyBounds(text, nameBegin, nameEnd, equals);
     return LineValue(text, equals);
@@ -436,12 +514,8 @@ QString ProfileFile::read(const QString& section, const QString& key, const QStr
 
 bool ProfileFile::contains(const QString& section, const QString& key) const
 {
-    const FoldedName sectionName(UpToLineBreak(ToGbk(section)));
-    const int s = findSection(sectionName.hash(), sectionName.bytes());
-    if (s < 0)
-        return false;
-    const FoldedName keyName(UpToLineBreak(ToGbk(key)));
-    return findKey(splitSection(s), keyName.hash(), keyName.bytes()) >= 0;
+    const int s = lookUpSection(ToGbk(section));
+    return s >= 0 && lookUpKey(s, ToGbk(key)) >= 0;
 }
 
 void ProfileFile::endLastLine()
@@ -466,36 +540,37 @@ void ProfileFile::writeBytes(const QByteArray& rawSection, const QByteArray& raw
     const QByteArrayView sectionName = UpToLineBreak(rawSection);
     const QByteArrayView key = UpToLineBreak(rawKey);
     const QByteArrayView value = UpToLineBreak(rawValue);
-    const FoldedName foldedSection(sectionName);
-    const FoldedName foldedKey(key);
     auto keyLine = [&] {
-        QByteArray text;
-        text.reserve(key.size() + 1 + value.size());
-        text.append(key).append('=').append(value);
+        QByteArray text(key.size() + 1 + value.size(), Qt::Uninitialized);
+        char* d = text.data();
+        std::memcpy(d, key.data(), size_t(key.size()));
+        d[key.size()] = '=';
+        std::memcpy(d + key.size() + 1, value.data(), size_t(value.size()));
         return text;
     };
 
-    const int s = findSection(foldedSection.hash(), foldedSection.bytes());
+    const int s = lookUpSection(rawSection);
     if (s < 0) {
         // A new section goes at the end of the file, right after its last line.
         endLastLine();
         Section section;
         section.split = true;
-        QByteArray header;
-        header.reserve(sectionName.size() + 2);
-        header.append('[').append(sectionName).append(']');
+        QByteArray header(sectionName.size() + 2, Qt::Uninitialized);
+        header[0] = '[';
+        std::memcpy(header.data() + 1, sectionName.data(), size_t(sectionName.size()));
+        header[header.size() - 1] = ']';
         section.lines.push_back({header, sectionName.toByteArray(), LineEnd::CrLf});
         section.lines.push_back({keyLine(), key.toByteArray(), LineEnd::CrLf});
-        section.keys.insert(foldedKey.hash(), 1);
+        section.keys.insert(FoldedName(key).hash(), 1);
         section.lastKeyLine = 1;
-        m_sectionIndex.insert(foldedSection.hash(), int(m_sections.size()));
+        m_sectionIndex.insert(FoldedName(sectionName).hash(), int(m_sections.size()));
         m_sections.push_back(std::move(section));
         m_dirty = true;
         return;
     }
 
-    Section& section = splitSection(s);
-    const int k = findKey(section, foldedKey.hash(), foldedKey.bytes());
+    const int k = lookUpKey(s, rawKey);
+    Section& section = m_sections[size_t(s)];
     if (k >= 0) {
         // Keep the line up to where its value starts, so only the value changes.
         Line& line = section.lines[size_t(k)];
@@ -507,9 +582,9 @@ void ProfileFile::writeBytes(const QByteArray& rawSection, const QByteArray& raw
         const qsizetype keep = std::min(valueBegin, line.text.size());
         if (QByteArrayView(line.text).sliced(keep) == value)
             return;
-        QByteArray text;
-        text.reserve(keep + value.size());
-        text.append(line.text.constData(), keep).append(value);
+        QByteArray text(keep + value.size(), Qt::Uninitialized);
+        std::memcpy(text.data(), line.text.constData(), size_t(keep));
+        std::memcpy(text.data() + keep, value.data(), size_t(value.size()));
         line.text = std::move(text);
         m_dirty = true;
         return;
@@ -522,7 +597,7 @@ void ProfileFile::writeBytes(const QByteArray& rawSection, const QByteArray& raw
     if (before.end == LineEnd::None)
         before.end = LineEnd::CrLf;
     section.lines.insert(section.lines.begin() + at, Line{keyLine(), key.toByteArray(), LineEnd::CrLf});
-    section.keys.insert(foldedKey.hash(), at);
+    section.keys.insert(FoldedName(key).hash(), at);
     section.lastKeyLine = at;
     m_dirty = true;
 }
@@ -534,23 +609,26 @@ void ProfileFile::write(const QString& section, const QString& key, const QStrin
 
 QByteArray ProfileFile::serialize() const
 {
+    auto endLength = [](LineEnd end) { return end == LineEnd::CrLf ? 2 : end == LineEnd::Lf ? 1 : 0; };
     qsizetype total = 0;
     for (const Section& section : m_sections) {
         for (const Line& line : section.lines)
-            total += line.text.size() + 2;
+            total += line.text.size() + endLength(line.end);
         total += section.restEnd - section.restBegin;
     }
-    QByteArray out;
-    out.reserve(total);
+    QByteArray out(total, Qt::Uninitialized);
+    char* d = out.data();
+    auto put = [&d](const char* p, qsizetype n) {
+        if (n > 0)
+            std::memcpy(d, p, size_t(n));
+        d += n;
+    };
     for (const Section& section : m_sections) {
         for (const Line& line : section.lines) {
-            out.append(line.text);
-            if (line.end == LineEnd::CrLf)
-                out.append("\r\n", 2);
-            else if (line.end == LineEnd::Lf)
-                out.append('\n');
+            put(line.text.constData(), line.text.size());
+            put("\r\n" + (2 - endLength(line.end)), endLength(line.end));
         }
-        out.append(m_bytes.constData() + section.restBegin, section.restEnd - section.restBegin);
+        put(m_bytes.constData() + section.restBegin, section.restEnd - section.restBegin);
     }
     return out;
 }

@@ -66,6 +66,9 @@ private:
     // The first section or key line of a name, given folded with its hash; -1 when there is none.
     int findSection(std::size_t hash, QByteArrayView folded) const;
     int findKey(const Section& section, std::size_t hash, QByteArrayView folded) const;
+    // The same for a name as the caller gives it, through the last name found.
+    int lookUpSection(const QByteArray& name) const;
+    int lookUpKey(int section, const QByteArray& name) const;
     void endLastLine();
     QByteArray serialize() const;
 
@@ -73,6 +76,18 @@ private:
     QByteArray m_bytes; // the file as read; never changed, since the unchanged lines point into it
     mutable std::vector<Section> m_sections;
     NameIndex m_sectionIndex; // folded section name -> first section of that name
+
+    // The last section and key a lookup found, under the name as the caller gave it: a loader or
+    // saver makes its calls on one section, and writes a key right after reading it. What a lookup
+    // finds never moves, since sections are only added at the end and no key line ever moves.
+    struct Found {
+        QByteArray name; // a copy of its own, never a view of the caller's bytes
+        int section = -1;
+        int line = -1;
+        void remember(const QByteArray& found, int foundSection, int foundLine);
+    };
+    mutable Found m_lastSection;
+    mutable Found m_lastKey;
     bool m_readFailed = false; // the file exists but could not be read: never overwrite it
     bool m_dirty = false;
 };

@@ -67,14 +67,27 @@ InputNameBytes& NameBytes()
     return memo;
 }
 
-// Writes an entry whose text differs from the file's. Equal bytes settle it without a conversion;
-// unequal bytes may still hold the same text (bytes that are not valid GBK), which stays as it is.
+bool IsAscii(const QByteArray& bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Writes an entry whose text differs from the file's. Equal bytes settle it without a conversion,
+// and so do unequal ASCII bytes, which never hold one text; other unequal bytes may still hold the
+// same text (bytes that are not valid GBK), which stays as it is.
 void WriteIfChanged(vx::ProfileFile& ini, const QByteArray& section, const QByteArray& key, const QByteArray& def,
                     const QString& value, const QByteArray& bytes)
 {
     const QByteArray stored = ini.readBytes(section, key, def);
-    if (stored != bytes && vx::FromGbk(stored) != value)
-        ini.writeBytes(section, key, bytes);
+    if (stored == bytes)
+        return;
+    if ((!IsAscii(stored) || !IsAscii(bytes)) && vx::FromGbk(stored) == value)
+        return;
+    ini.writeBytes(section, key, bytes);
 }
 
 } // namespace

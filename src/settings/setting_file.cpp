@@ -3,6 +3,9 @@
 
 #include "settings/cur_dir_path.h"
 
+#include <cstring>
+#include <initializer_list>
+
 namespace vx {
 
 ProfileFile OpenSettingFile()
@@ -19,8 +22,8 @@ QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& k
 
 namespace {
 
-// Appends the decimal digits of a non-negative number.
-void AppendDecimal(QByteArray& out, int value)
+// Writes the decimal digits of a non-negative number at d; returns the end.
+char* PutDecimal(char* d, int value)
 {
     char digits[12];
     int n = 0;
@@ -29,29 +32,37 @@ void AppendDecimal(QByteArray& out, int value)
         value /= 10;
     } while (value > 0);
     while (n > 0)
-        out += digits[--n];
+        *d++ = digits[--n];
+    return d;
+}
+
+// "<name>" followed by "[<i>]" for each index, built in one piece.
+QByteArray IndexedKeyOf(const char* name, std::initializer_list<int> indexes)
+{
+    const size_t nameLength = std::strlen(name);
+    QByteArray key(qsizetype(nameLength + indexes.size() * 13), Qt::Uninitialized);
+    char* d = key.data();
+    std::memcpy(d, name, nameLength);
+    d += nameLength;
+    for (int i : indexes) {
+        *d++ = '[';
+        d = PutDecimal(d, i);
+        *d++ = ']';
+    }
+    key.truncate(d - key.data());
+    return key;
 }
 
 } // namespace
 
 QByteArray IndexedKey(const char* name, int i)
 {
-    QByteArray key;
-    key.reserve(32);
-    key += name;
-    key += '[';
-    AppendDecimal(key, i);
-    key += ']';
-    return key;
+    return IndexedKeyOf(name, {i});
 }
 
 QByteArray IndexedKey(const char* name, int r, int c)
 {
-    QByteArray key = IndexedKey(name, r);
-    key += '[';
-    AppendDecimal(key, c);
-    key += ']';
-    return key;
+    return IndexedKeyOf(name, {r, c});
 }
 
 } // namespace vx
