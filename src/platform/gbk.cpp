@@ -2,8 +2,11 @@
 // functions are safe on any thread without a lock.
 #include "platform/gbk.h"
 
+#include <QSysInfo>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace vx {
@@ -22,7 +25,9 @@ iconv_t OpenConverter(const char* to, const char* from)
 
 struct Converters {
     iconv_t toGbk = OpenConverter(nullptr, "UTF-8");
-    iconv_t fromGbk = OpenConverter("UTF-8", nullptr);
+    // Straight to the text's own units, without a pass through UTF-8: the code page holds no
+    // character outside the 16-bit range, so a character is always one unit.
+    iconv_t fromGbk = OpenConverter(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", nullptr);
     ~Converters()
     {
         if (toGbk != iconv_t(-1))
@@ -60,22 +65,25 @@ int Utf8SequenceLength(unsigned char lead)
     return 1;
 }
 
-// Runs the whole input through cd. At a sequence it cannot convert it appends the replacement and
-// skips skipLength(first byte) input bytes; an incomplete sequence at the end is replaced likewise.
-template <typename SkipLength>
-QByteArray Convert(iconv_t cd, const QByteArray& input, const QByteArray& replacement, SkipLength skipLength)
+// Runs the whole input through cd into a QByteArray or a QString, whose sizes iconv counts in
+// bytes. At a sequence it cannot convert it appends the replacement and skips skipLength(first
+// byte) input bytes; an incomplete sequence at the end is replaced likewise.
+template <typename Array, typename SkipLength>
+Array Convert(iconv_t cd, const QByteArray& input, const Array& replacement, SkipLength skipLength)
 {
-    QByteArray out;
-    out.resize(input.size() * 2 + 16);
+    constexpr qsizetype unit = sizeof(*replacement.constData());
+    Array out;
+    out.resize((input.size() * 2 + 16) / unit);
     iconv(cd, nullptr, nullptr, nullptr, nullptr); // fresh shift state
     char* in = const_cast<char*>(input.constData());
     size_t inLeft = size_t(input.size());
-    qsizetype used = 0;
+    qsizetype used = 0; // bytes
     while (inLeft > 0) {
-        char* dst = out.data() + used;
-        size_t outLeft = size_t(out.size() - used);
+        char* base = reinterpret_cast<char*>(out.data());
+        char* dst = base + used;
+        size_t outLeft = size_t(out.size() * unit - used);
         const size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
-        used = dst - out.data();
+        used = dst - base;
         if (rc != size_t(-1))
             break;
         if (errno == E2BIG) {
@@ -83,16 +91,17 @@ QByteArray Convert(iconv_t cd, const QByteArray& input, const QByteArray& replac
             continue;
         }
         // EILSEQ or EINVAL: replace and step over the offending bytes.
-        if (out.size() - used < replacement.size())
+        if (out.size() * unit - used < replacement.size() * unit)
             out.resize(out.size() * 2 + replacement.size());
-        std::copy(replacement.begin(), replacement.end(), out.data() + used);
-        used += replacement.size();
+        std::memcpy(reinterpret_cast<char*>(out.data()) + used, replacement.constData(),
+                    size_t(replacement.size() * unit));
+        used += replacement.size() * unit;
         const size_t skip = std::min(inLeft, size_t(skipLength(static_cast<unsigned char>(*in))));
         in += skip;
         inLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    out.resize(used);
+    out.resize(used / unit);
     return out;
 }
 
@@ -118,7 +127,7 @@ QString FromGbk(const QByteArray& bytes)
         return QString::fromLatin1(bytes);
     // One byte at a time past an invalid sequence, so that an ASCII byte after a bad lead byte
     // survives.
-    return QString::fromUtf8(Convert(cd, bytes, QByteArray("\xEF\xBF\xBD"), [](unsigned char) { return 1; }));
+    return Convert(cd, bytes, QString(QChar(0xFFFD)), [](unsigned char) { return 1; });
 }
 
 } // namespace vx
