@@ -3,9 +3,6 @@
 
 #include "settings/cur_dir_path.h"
 
-#include <cstring>
-#include <initializer_list>
-
 namespace vx {
 
 ProfileFile OpenSettingFile()
@@ -20,49 +17,40 @@ QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& k
     return value;
 }
 
-namespace {
+IndexedKeys::IndexedKeys(const char* name)
+    : m_key(name)
+    , m_nameLength(m_key.size())
+{
+    m_key.reserve(m_nameLength + 26);
+}
 
-// Writes the decimal digits of a non-negative number at d; returns the end.
-char* PutDecimal(char* d, int value)
+void IndexedKeys::appendIndex(int i)
 {
     char digits[12];
     int n = 0;
     do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
+        digits[n++] = char('0' + i % 10);
+        i /= 10;
+    } while (i > 0);
+    m_key += '[';
     while (n > 0)
-        *d++ = digits[--n];
-    return d;
+        m_key += digits[--n];
+    m_key += ']';
 }
 
-// "<name>" followed by "[<i>]" for each index, built in one piece.
-QByteArray IndexedKeyOf(const char* name, std::initializer_list<int> indexes)
+const QByteArray& IndexedKeys::operator()(int i)
 {
-    const size_t nameLength = std::strlen(name);
-    QByteArray key(qsizetype(nameLength + indexes.size() * 13), Qt::Uninitialized);
-    char* d = key.data();
-    std::memcpy(d, name, nameLength);
-    d += nameLength;
-    for (int i : indexes) {
-        *d++ = '[';
-        d = PutDecimal(d, i);
-        *d++ = ']';
-    }
-    key.truncate(d - key.data());
-    return key;
+    m_key.truncate(m_nameLength);
+    appendIndex(i);
+    return m_key;
 }
 
-} // namespace
-
-QByteArray IndexedKey(const char* name, int i)
+const QByteArray& IndexedKeys::operator()(int r, int c)
 {
-    return IndexedKeyOf(name, {i});
-}
-
-QByteArray IndexedKey(const char* name, int r, int c)
-{
-    return IndexedKeyOf(name, {r, c});
+    m_key.truncate(m_nameLength);
+    appendIndex(r);
+    appendIndex(c);
+    return m_key;
 }
 
 } // namespace vx
