@@ -73,6 +73,7 @@ constexpr UiTextEntry kMsgTextRows[] = {
     {40041, "       二次输入密码不一致，请重输入!!", "       The two input password do not match, please input again!!"},
     {40042, "       修改成功!!", "       Successful modification!!"},
     {40043, "       旧密码输入错误!!", "       The old password input error!!"},
+    {40044, "       密码保存失败!!", "       The password could not be saved!!"},
     {40047, "拼接单元： ", "Screen Unit： "},
     {40048, " 目前系统无可用串口", " No serial port available"},
     {40049, "矩阵选择：", "Matrix Select："},

@@ -2,11 +2,8 @@
 // functions are safe on any thread without a lock.
 #include "platform/gbk.h"
 
-#include <QSysInfo>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iconv.h>
 
 namespace vx {
@@ -25,9 +22,7 @@ iconv_t OpenConverter(const char* to, const char* from)
 
 struct Converters {
     iconv_t toGbk = OpenConverter(nullptr, "UTF-8");
-    // Straight to the text's own units, without a pass through UTF-8: the code page holds no
-    // character outside the 16-bit range, so a character is always one unit.
-    iconv_t fromGbk = OpenConverter(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", nullptr);
+    iconv_t fromGbk = OpenConverter("UTF-8", nullptr);
     ~Converters()
     {
         if (toGbk != iconv_t(-1))
@@ -65,25 +60,22 @@ int Utf8SequenceLength(unsigned char lead)
     return 1;
 }
 
-// Runs the whole input through cd into a QByteArray or a QString, whose sizes iconv counts in
-// bytes. At a sequence it cannot convert it appends the replacement and skips skipLength(first
-// byte) input bytes; an incomplete sequence at the end is replaced likewise.
-template <typename Array, typename SkipLength>
-Array Convert(iconv_t cd, const QByteArray& input, const Array& replacement, SkipLength skipLength)
+// Runs the whole input through cd. At a sequence it cannot convert it appends the replacement and
+// skips skipLength(first byte) input bytes; an incomplete sequence at the end is replaced likewise.
+template <typename SkipLength>
+QByteArray Convert(iconv_t cd, const QByteArray& input, const QByteArray& replacement, SkipLength skipLength)
 {
-    constexpr qsizetype unit = sizeof(*replacement.constData());
-    Array out;
-    out.resize((input.size() * 2 + 16) / unit);
+    QByteArray out;
+    out.resize(input.size() * 2 + 16);
     iconv(cd, nullptr, nullptr, nullptr, nullptr); // fresh shift state
     char* in = const_cast<char*>(input.constData());
     size_t inLeft = size_t(input.size());
-    qsizetype used = 0; // bytes
+    qsizetype used = 0;
     while (inLeft > 0) {
-        char* base = reinterpret_cast<char*>(out.data());
-        char* dst = base + used;
-        size_t outLeft = size_t(out.size() * unit - used);
+        char* dst = out.data() + used;
+        size_t outLeft = size_t(out.size() - used);
         const size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
-        used = dst - base;
+        used = dst - out.data();
         if (rc != size_t(-1))
             break;
         if (errno == E2BIG) {
@@ -91,31 +83,62 @@ Array Convert(iconv_t cd, const QByteArray& input, const Array& replacement, Ski
             continue;
         }
         // EILSEQ or EINVAL: replace and step over the offending bytes.
-        if (out.size() * unit - used < replacement.size() * unit)
+        if (out.size() - used < replacement.size())
             out.resize(out.size() * 2 + replacement.size());
-        std::memcpy(reinterpret_cast<char*>(out.data()) + used, replacement.constData(),
-                    size_t(replacement.size() * unit));
-        used += replacement.size() * unit;
+        std::copy(replacement.begin(), replacement.end(), out.data() + used);
+        used += replacement.size();
         const size_t skip = std::min(inLeft, size_t(skipLength(static_cast<unsigned char>(*in))));
         in += skip;
         inLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    out.resize(used / unit);
+    out.resize(used);
     return out;
 }
 
 } // namespace
 
+// A byte that is not part of a valid GBK character is held in memory as the lone surrogate
+// U+DC00 + byte and written back as that byte, so a value read from Setting.ini or a device and
+// written again keeps its bytes even where they are not valid GBK.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool IsEscapedByte(QChar c)
+{
+    return c.unicode() >= kEscapeBase + 0x80 && c.unicode() <= kEscapeBase + 0xFF;
+}
+
 QByteArray ToGbk(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    if (IsAscii(utf8.constData(), utf8.size()))
-        return utf8;
+    bool escaped = false;
+    for (QChar c : text) {
+        if (IsEscapedByte(c)) {
+            escaped = true;
+            break;
+        }
+    }
     iconv_t cd = ThreadConverters().toGbk;
-    if (cd == iconv_t(-1))
-        return text.toLatin1(); // no converter at all: keep at least the ASCII part
-    return Convert(cd, utf8, QByteArray("?"), Utf8SequenceLength);
+    auto convert = [cd](const QString& part) {
+        const QByteArray utf8 = part.toUtf8();
+        if (IsAscii(utf8.constData(), utf8.size()))
+            return utf8;
+        if (cd == iconv_t(-1))
+            return part.toLatin1(); // no converter at all: keep at least the ASCII part
+        return Convert(cd, utf8, QByteArray("?"), Utf8SequenceLength);
+    };
+    if (!escaped)
+        return convert(text);
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsEscapedByte(text[i]))
+            continue;
+        out += convert(text.mid(from, i - from));
+        out += char(text[i].unicode() - kEscapeBase);
+        from = i + 1;
+    }
+    out += convert(text.mid(from));
+    return out;
 }
 
 QString FromGbk(const QByteArray& bytes)
@@ -125,9 +148,31 @@ QString FromGbk(const QByteArray& bytes)
     iconv_t cd = ThreadConverters().fromGbk;
     if (cd == iconv_t(-1))
         return QString::fromLatin1(bytes);
-    // One byte at a time past an invalid sequence, so that an ASCII byte after a bad lead byte
-    // survives.
-    return Convert(cd, bytes, QString(QChar(0xFFFD)), [](unsigned char) { return 1; });
+
+    QString out;
+    out.reserve(bytes.size());
+    QByteArray utf8;
+    utf8.resize(bytes.size() * 2 + 16);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    while (inLeft > 0) {
+        char* dst = utf8.data();
+        size_t outLeft = size_t(utf8.size());
+        const size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
+        out += QString::fromUtf8(utf8.constData(), dst - utf8.data());
+        if (rc != size_t(-1))
+            break;
+        if (errno == E2BIG)
+            continue;
+        // EILSEQ or EINVAL: keep the offending byte as it is and go on with the next one, so that
+        // an ASCII byte after a bad lead byte survives.
+        out += QChar(char16_t(kEscapeBase + static_cast<unsigned char>(*in)));
+        ++in;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return out;
 }
 
 } // namespace vx

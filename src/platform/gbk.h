@@ -10,7 +10,9 @@ namespace vx {
 // The GBK bytes of a text. A character GBK cannot hold becomes '?'.
 QByteArray ToGbk(const QString& text);
 
-// The text of GBK bytes. An invalid sequence becomes U+FFFD; a NUL byte ends nothing (it is kept).
+// The text of GBK bytes. A byte that is not part of a valid character becomes the lone surrogate
+// U+DC00 + byte, which ToGbk turns back into that byte, so bytes survive a round trip; a NUL byte ends
+// nothing (it is kept).
 QString FromGbk(const QByteArray& bytes);
 
 } // namespace vx

@@ -352,6 +352,13 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
     const QByteArray targetName = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
 
+    // Whether the file may be written is the file's own business, as it is for a profile file on
+    // Windows: a read-only Setting.ini stays as it is, even for root and even in a writable folder.
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists && ((existing.st_mode & 0222) == 0 || ::access(targetName.constData(), W_OK) != 0))
+        return false;
+
     static std::atomic<unsigned> counter{0};
     QByteArray tempName;
     int fd = -1;
@@ -360,10 +367,20 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
             + QByteArray::number(counter.fetch_add(1));
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            break;
     }
-    if (fd < 0)
-        return false;
+    if (fd < 0) {
+        // No temporary file beside it (a folder we may not write), but the file itself is
+        // writable: rewrite it in place rather than not at all.
+        if (!exists)
+            return false;
+        const int inPlace = ::open(targetName.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (inPlace < 0)
+            return false;
+        bool ok = WriteAll(inPlace, bytes) && ::fsync(inPlace) == 0;
+        ok = (::close(inPlace) == 0) && ok;
+        return ok;
+    }
 
     struct stat old {};
     bool ok = true;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,6 +17,9 @@ namespace {
 const char kOrganisation[] = "Pelmora";
 const char kApplication[] = "Vexilo";
 const char kSettingsGroup[] = "Settings";
+
+// Set by the interface reset for the rest of the run.
+bool g_settingsDiscarded = false;
 
 // QSettings(IniFormat, UserScope, "Pelmora", "Vexilo") puts the file here; building the path per
 // call (rather than letting QSettings remember the first one it saw) keeps a change of
@@ -97,8 +101,24 @@ bool Modify(Change change)
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() == QSettings::AccessError)
         return false;
+    // QSettings keeps a file's contents cached for the whole process, so a change that never reached
+    // the file would still be read back by every later call. A failed write therefore puts the values
+    // back as the file holds them: what the program reads is what is stored.
+    QHash<QString, QVariant> before;
+    const QStringList keysBefore = settings.allKeys();
+    for (const QString& key : keysBefore)
+        before.insert(key, settings.value(key));
     change(settings);
-    return Finish(settings);
+    if (Finish(settings))
+        return true;
+    const QStringList keysAfter = settings.allKeys();
+    for (const QString& key : keysAfter) {
+        if (!before.contains(key))
+            settings.remove(key);
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        settings.setValue(it.key(), it.value());
+    return false;
 }
 
 std::optional<QVariant> ReadValue(const QString& key)
@@ -169,6 +189,8 @@ int RegistryStore::readSettingsInt(const QString& name, int def) const
 
 bool RegistryStore::writeSettingsInt(const QString& name, int value)
 {
+    if (g_settingsDiscarded)
+        return true;
     return Modify([&](QSettings& s) { s.setValue(SettingsKey(name), value); });
 }
 
@@ -179,6 +201,8 @@ std::optional<QVariant> RegistryStore::readSettingsValue(const QString& name) co
 
 bool RegistryStore::writeSettingsValue(const QString& name, const QVariant& value)
 {
+    if (g_settingsDiscarded)
+        return true;
     return Modify([&](QSettings& s) { s.setValue(SettingsKey(name), value); });
 }
 
@@ -195,6 +219,17 @@ bool RegistryStore::removeSettingsGroup()
             s.remove(key);
         s.endGroup();
     });
+}
+
+bool RegistryStore::discardSettingsGroup()
+{
+    g_settingsDiscarded = true;
+    return removeSettingsGroup();
+}
+
+void RegistryStore::keepSettingsGroup()
+{
+    g_settingsDiscarded = false;
 }
 
 } // namespace vx

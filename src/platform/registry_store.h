@@ -31,6 +31,12 @@ public:
     bool writeSettingsValue(const QString& name, const QVariant& value);
     // Deletes the whole "Settings" group (the interface reset).
     bool removeSettingsGroup();
+    // The interface reset of a closing instance: deletes the group and keeps it deleted for the rest
+    // of this run - later writes to the group are dropped (and count as done), so the window state
+    // of the closing windows never comes back. False when the group could not be deleted.
+    bool discardSettingsGroup();
+    // Lets writes to the group through again (a run that goes on after all, tests).
+    static void keepSettingsGroup();
 
     // The file behind the store, for tests and the README.
     QString filePath() const;

@@ -179,6 +179,9 @@ bool SerialDevice::open(const QString& portName, int baudRate)
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (m_wakeFd < 0)
         return fail(errno);
+    m_cancelFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_cancelFd < 0)
+        return fail(errno);
     return true;
 }
 
@@ -198,6 +201,10 @@ void SerialDevice::close()
     if (m_wakeFd >= 0) {
         ::close(m_wakeFd);
         m_wakeFd = -1;
+    }
+    if (m_cancelFd >= 0) {
+        ::close(m_cancelFd);
+        m_cancelFd = -1;
     }
 }
 
@@ -228,13 +235,17 @@ qint64 SerialDevice::write(const QByteArray& bytes, std::chrono::milliseconds de
             m_lastError = ETIMEDOUT;
             return done;
         }
-        pollfd p{m_fd, POLLOUT, 0};
-        const int r = ::poll(&p, 1, PollTimeoutMs(left));
+        pollfd p[2] = {{m_fd, POLLOUT, 0}, {m_cancelFd, POLLIN, 0}};
+        const int r = ::poll(p, 2, PollTimeoutMs(left));
         if (r < 0 && errno != EINTR) {
             m_lastError = errno;
             return done;
         }
-        if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+        if (p[1].revents & POLLIN) {
+            m_lastError = ECANCELED;
+            return done;
+        }
+        if (p[0].revents & (POLLERR | POLLHUP | POLLNVAL)) {
             m_lastError = EIO;
             return done;
         }
@@ -249,7 +260,9 @@ qint64 SerialDevice::write(const QByteArray& bytes, std::chrono::milliseconds de
         const auto left = end - std::chrono::steady_clock::now();
         if (left <= std::chrono::steady_clock::duration::zero())
             break;
-        ::poll(nullptr, 0, std::min(PollTimeoutMs(left), 2));
+        pollfd cancel{m_cancelFd, POLLIN, 0};
+        if (::poll(&cancel, 1, std::min(PollTimeoutMs(left), 2)) > 0 && (cancel.revents & POLLIN))
+            break;
     }
     return done;
 }
@@ -310,6 +323,14 @@ void SerialDevice::wake()
         return;
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
+}
+
+void SerialDevice::cancelWrites()
+{
+    if (m_cancelFd < 0)
+        return;
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(m_cancelFd, &one, sizeof one);
 }
 
 } // namespace vx

@@ -42,6 +42,9 @@ public:
     QByteArray read(int maxBytes = 4096);
     // Releases a waitRead() at once, now or the next time it is called.
     void wake();
+    // Ends a write() that waits for the device, and makes every later write() until the next open
+    // return at once: a port being closed must not wait out the deadline of a stalled write.
+    void cancelWrites();
 
     // errno of the last failure (open, write or read); 0 while nothing failed.
     int lastError() const { return m_lastError; }
@@ -50,7 +53,8 @@ private:
     bool fail(int error); // keeps the error, closes what is open, returns false
 
     int m_fd = -1;
-    int m_wakeFd = -1; // eventfd
+    int m_wakeFd = -1;   // eventfd: releases the reader
+    int m_cancelFd = -1; // eventfd: ends writes; never drained, so it stays set until close
     std::atomic<int> m_lastError{0};  // set by the writer and the reader thread
     std::atomic<bool> m_closed{false}; // the device went away: final until the next open
 };

@@ -48,6 +48,8 @@ inline constexpr uint32_t IDS_PASSWORD_EMPTY = 40040;
 inline constexpr uint32_t IDS_PASSWORD_MISMATCH = 40041;
 inline constexpr uint32_t IDS_PASSWORD_CHANGED = 40042;
 inline constexpr uint32_t IDS_PASSWORD_OLD_WRONG = 40043;
+// A reset or a change whose store write failed: the passwords are not what the operator was told.
+inline constexpr uint32_t IDS_PASSWORD_NOT_SAVED = 40044;
 
 // Status panes and link state
 inline constexpr uint32_t IDS_STATUS_UNITS_PREFIX = 40047;
@@ -109,6 +111,7 @@ inline constexpr uint32_t IDS_SEARCH_UNUSED = 40130;
 // Fixed string resources (not in the text tables)
 inline constexpr uint32_t IDS_OLE_INIT_FAILED = 100;    // "OLE Init Fail"
 inline constexpr uint32_t IDR_MAINFRAME = 128;          // document template strings, classic menu
+inline constexpr uint32_t IDS_OUTLOOK_BAR = 258;        // "Outlookbar"
 inline constexpr uint32_t IDS_STYLE_BUTTON = 286;       // "Style"
 inline constexpr uint32_t IDS_STYLE_TOOLTIP = 287;      // "Modify Style"
 inline constexpr uint32_t IDS_STYLE_DESCRIPTION = 288;  // "Select Style"

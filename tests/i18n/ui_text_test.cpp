@@ -31,7 +31,7 @@ struct TableCase {
 
 const TableCase kTables[] = {
     {"captions", g_dlgCaptionTable, 13},
-    {"messages", g_msgTextTable, 133},
+    {"messages", g_msgTextTable, 134},
     {"controls", g_ctrlTextTable, 266},
 };
 
@@ -132,6 +132,7 @@ const TextCase kTexts[] = {
      "       The two input password do not match, please input again!!"},
     {TextCase::Message, IDS_PASSWORD_CHANGED, "       修改成功!!", "       Successful modification!!"},
     {TextCase::Message, IDS_PASSWORD_OLD_WRONG, "       旧密码输入错误!!", "       The old password input error!!"},
+    {TextCase::Message, IDS_PASSWORD_NOT_SAVED, "       密码保存失败!!", "       The password could not be saved!!"},
     // full-width colons, leading and trailing blanks
     {TextCase::Message, IDS_STATUS_UNITS_PREFIX, "拼接单元： ", "Screen Unit： "},
     {TextCase::Message, IDS_NO_SERIAL_PORT, " 目前系统无可用串口", " No serial port available"},

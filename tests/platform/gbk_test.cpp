@@ -39,21 +39,32 @@ TEST(Gbk, CharacterOutsideGbkBecomesQuestionMark)
     EXPECT_EQ(vx::ToGbk(QString::fromUtf8("中\xE0\xB8\x81文")), QByteArray::fromHex("d6d03fcec4"));
 }
 
-TEST(Gbk, InvalidBytesBecomeReplacementCharacter)
+TEST(Gbk, InvalidBytesAreKeptThroughARoundTrip)
 {
-    const QString fffd(QChar(0xFFFD));
+    // Bytes that form no GBK character are held as U+DC00 + byte and written back unchanged, so a
+    // Setting.ini value or device text is never altered by being read and written again.
+    auto escaped = [](unsigned char b) { return QString(QChar(char16_t(0xDC00 + b))); };
     struct Case {
         QByteArray bytes;
         QString text;
     };
     const Case cases[] = {
-        {QByteArray("\xFF", 1), fffd},
-        {QByteArray("a\x81", 2), "a" + fffd},                    // lead byte cut off at the end
-        {QByteArray("\x81 b", 3), fffd + " b"},                  // bad trail: the ASCII byte survives
-        {QByteArray("\xD6\xD0\xFF\xCE\xC4", 5), QString::fromUtf8("中") + fffd + QString::fromUtf8("文")},
+        {QByteArray("\xFF", 1), escaped(0xFF)},
+        {QByteArray("a\x81", 2), "a" + escaped(0x81)},                  // lead byte cut off at the end
+        {QByteArray("\x81 b", 3), escaped(0x81) + " b"},                // bad trail: the ASCII byte survives
+        {QByteArray("\xD6\xD0\xFF\xCE\xC4", 5), QString::fromUtf8("中") + escaped(0xFF) + QString::fromUtf8("文")},
+        {QByteArray("Wall\xFF\xD6\xD0", 7), "Wall" + escaped(0xFF) + QString::fromUtf8("中")},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(vx::FromGbk(c.bytes), c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(vx::ToGbk(vx::FromGbk(c.bytes)), c.bytes) << c.bytes.toHex().constData();
+    }
+    // Whatever the bytes, a read followed by a write gives them back.
+    QByteArray all;
+    for (int b = 1; b < 256; ++b)
+        all += char(b);
+    all += all;
+    EXPECT_EQ(vx::ToGbk(vx::FromGbk(all)), all);
 }
 
 TEST(Gbk, ZeroBytesAreKept)

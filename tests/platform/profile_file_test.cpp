@@ -211,6 +211,20 @@ TEST_F(ProfileFileTest, SaveFailsWithoutDestroyingAnything)
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
 }
 
+TEST_F(ProfileFileTest, ReadOnlyFileIsNeverReplaced)
+{
+    // Read-only for everyone: the write fails as it would on Windows, for root as well, and the
+    // values stay in memory only.
+    store("[A]\r\nk=1\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(iniPath()).constData(), 0444), 0);
+    vx::ProfileFile ini(iniPath());
+    ini.write("A", "k", "2");
+    EXPECT_FALSE(ini.save());
+    EXPECT_EQ(ini.read("A", "k", "d"), "2");
+    EXPECT_EQ(stored(), QByteArray("[A]\r\nk=1\r\n"));
+    ::chmod(QFile::encodeName(iniPath()).constData(), 0644);
+}
+
 TEST_F(ProfileFileTest, HostileContentIsKeptByteForByte)
 {
     QByteArray garbage;

@@ -2,6 +2,7 @@
 // arbitrary names and values, missing against empty values, and reported failures.
 #include "platform/registry_store.h"
 
+#include "support/file_write_limit.h"
 #include "support/temp_dir.h"
 
 #include <QByteArray>
@@ -158,6 +159,56 @@ TEST_F(RegistryStoreTest, FailureToCreateOrWriteIsReported)
         EXPECT_FALSE(m_store.writeSettingsValue("State", QByteArray("s"))) << c.blocker;
         EXPECT_FALSE(m_store.readText("x").has_value()) << c.blocker;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A write that never reached the file must not be read back by the same process either.
+TEST_F(RegistryStoreTest, AFailedWriteLeavesTheValuesAsTheFileHoldsThem)
+{
+    ASSERT_TRUE(m_store.writeText("kept", "old"));
+    ASSERT_TRUE(m_store.writeText("gone", "still here"));
+    ASSERT_TRUE(m_store.writeSettingsInt("look", 1));
+    {
+        vxtest::FileWriteLimit noWrites;
+        EXPECT_FALSE(m_store.writeText("kept", "new"));
+        EXPECT_FALSE(m_store.writeText("added", "x"));
+        EXPECT_FALSE(m_store.remove("gone"));
+        EXPECT_FALSE(m_store.writeSettingsInt("look", 2));
+        EXPECT_FALSE(m_store.removeSettingsGroup());
+        EXPECT_EQ(m_store.readText("kept"), QStringLiteral("old"));
+    }
+    EXPECT_EQ(m_store.readText("kept"), QStringLiteral("old"));
+    EXPECT_FALSE(m_store.readText("added").has_value());
+    EXPECT_EQ(m_store.readText("gone"), QStringLiteral("still here"));
+    EXPECT_EQ(m_store.readSettingsInt("look", 0), 1);
+    EXPECT_TRUE(m_store.writeText("other", "y"));
+    const QByteArray file = m_dir.read(QStringLiteral("config/Pelmora/Vexilo.conf"));
+    EXPECT_TRUE(file.contains("kept=old")) << file.constData();
+    EXPECT_FALSE(file.contains("added")) << file.constData();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RegistryStoreTest, ADiscardedSettingsGroupStaysDeletedForTheRestOfTheRun)
+{
+    ASSERT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32840));
+    ASSERT_TRUE(m_store.writeText("slot", "kept"));
+    ASSERT_TRUE(m_store.discardSettingsGroup());
+    EXPECT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32833));
+    EXPECT_TRUE(m_store.writeSettingsValue("WindowState", QByteArray("geometry")));
+    vx::RegistryStore other;
+    EXPECT_EQ(other.readSettingsInt("ApplicationLook", 7), 7);
+    EXPECT_FALSE(other.readSettingsValue("WindowState").has_value());
+    EXPECT_EQ(other.readText("slot"), QStringLiteral("kept"));
+
+    vx::RegistryStore::keepSettingsGroup();
+    EXPECT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32833));
+    EXPECT_EQ(other.readSettingsInt("ApplicationLook", 7), 32833);
 }
 
 } // namespace

@@ -321,6 +321,37 @@ TEST_F(SerialDeviceIo, WriteGivesUpAtTheDeadlineWhenThePeerDoesNotRead)
     EXPECT_EQ(atPeer.count('w'), written);
 }
 
+TEST_F(SerialDeviceIo, CancelEndsAStalledWriteAndLaterWritesUntilReopen)
+{
+    // The peer never reads, so without the cancel this write would wait out its whole deadline.
+    const QByteArray big(4 * 1024 * 1024, 'w');
+    auto stalled = std::async(std::launch::async, [&] { return m_device.write(big, 10min); });
+    EXPECT_EQ(stalled.wait_for(50ms), std::future_status::timeout);
+    m_device.cancelWrites();
+    if (stalled.wait_for(std::chrono::milliseconds(kHangGuardMs)) != std::future_status::ready) {
+        ADD_FAILURE() << "write() still blocked after cancelWrites()";
+        m_pty.closeMaster();
+    }
+    EXPECT_LT(stalled.get(), big.size());
+    EXPECT_EQ(m_device.lastError(), ECANCELED);
+    EXPECT_LT(m_device.write(big, 10min), big.size()); // still cancelled: returns at once
+
+    // A new open starts without the cancel.
+    m_device.close();
+    ASSERT_TRUE(m_device.open(m_pty.slavePath(), 9600)) << m_device.lastError();
+    EXPECT_EQ(m_device.write("frame", 1s), 5);
+    // The peer may still hold bytes of the cancelled write; the new frame follows them whole.
+    QByteArray atPeer;
+    while (!atPeer.endsWith("frame") && atPeer.size() < big.size() + 5) {
+        const QByteArray more = ReadExactly(m_pty.master(), 1);
+        if (more.isEmpty())
+            break;
+        atPeer += more;
+    }
+    EXPECT_TRUE(atPeer.endsWith("frame"));
+    EXPECT_EQ(atPeer.count('w'), atPeer.size() - 5);
+}
+
 TEST(SerialDeviceClosed, CallsOnAClosedDeviceAreHarmless)
 {
     SerialDevice device;

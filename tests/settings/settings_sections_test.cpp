@@ -267,3 +267,20 @@ TEST(NetworkMode, AnyNonZeroNumberSelectsTheNetwork)
 }
 
 } // namespace
+
+TEST_F(SettingsFileTest, LoadingAndSavingKeepBytesThatAreNotValidGbk)
+{
+    // A title an editor wrote with a stray byte, and a cycle mode in a user-defined GBK area:
+    // the program never rewrites them as something else.
+    const QByteArray original = QByteArray("[---USER UI SETUP---]\r\nWindowTitleCh=Wall\xFF\xD6\xD0\r\n"
+                                           "[---MATRIX CYCLE---]\r\nMtxCylMode=\xAA\xA1\x81\r\n");
+    m_dir.write(QStringLiteral("Setting.ini"), original);
+    g_language = 0;
+    m_app->LoadWindowTitle();
+    m_app->LoadMatrixCycle();
+    EXPECT_TRUE(FileBytes().startsWith(original)) << FileBytes().left(200).toHex().constData();
+    m_app->SaveWindowTitle();
+    m_app->SaveMatrixCycle();
+    EXPECT_TRUE(FileBytes().startsWith(original)) << FileBytes().left(200).toHex().constData();
+    EXPECT_EQ(vx::ToGbk(m_app->m_settings.m_strWindowTitle), QByteArray("Wall\xFF\xD6\xD0"));
+}

@@ -1,11 +1,18 @@
 // CVexiloApp's start-up and shut-down, which need windows: the settings, the input sources, the
 // login and the main window, in the order the rest of the program relies on. Runs on the UI thread.
+#include "app/ui/app_startup.h"
 #include "app/vexilo_app.h"
 
+#include "access/restart_session.h"
+#include "app/ui/admin_login_dlg.h"
+#include "app/ui/restart_program.h"
+#include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
+#include "workspace/main_frame.h"
+#include "workspace/main_frame_services.h"
+#include "workspace/vexilo_view.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
@@ -14,35 +21,41 @@ namespace {
 
 // The document and the main window for the run; ExitInstance takes both down.
 std::unique_ptr<CVexiloDoc> g_document;
-QPointer<QMainWindow> g_mainWindow;
+QPointer<CMainFrame> g_mainWindow;
 
-// After a self-restart the new instance takes over the access level of the old one and skips the
-// login. Until the restart record exists there is never a pending restart.
-bool restoreRestartSession()
-{
-    return false;
-}
-
-// The login dialog, run modally; false when the operator leaves it with anything but OK. Until the
-// dialog exists the operator starts at the level set so far.
+// The login dialog, run modally; false when the operator leaves it with anything but OK.
 bool runLogin()
 {
-    return true;
+    if (theApp.m_loginDlg == nullptr)
+        theApp.m_loginDlg = new CUserLoginDlg;
+    return theApp.m_loginDlg->DoModal() == IDOK;
 }
 
-// The main frame with the wall view around the document. Until the real frame exists this is a
-// plain main window with the configured title.
+// The main frame with the wall view around the document; the view's first update runs when the
+// frame is shown.
 bool createMainFrame(CVexiloDoc& document)
 {
     if (!document.OnNewDocument())
         return false;
-    g_mainWindow = new QMainWindow;
-    g_mainWindow->setAttribute(Qt::WA_DeleteOnClose);
-    g_mainWindow->setWindowTitle(theApp.m_settings.m_strWindowTitle);
+    auto* frame = new CMainFrame;
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    if (!frame->LoadFrame()) {
+        delete frame;
+        return false;
+    }
+    CVexiloView* view = vx::InstallWallView(*frame);
+    // The dialogs the view runs that exist so far; the others come with their pages.
+    view->SetDialogFactory(vx::ViewDialog::UserAdmin, [](CVexiloView& owner) -> QWidget* { return new CAdminLoginDlg(&owner); });
+    g_mainWindow = frame;
     return true;
 }
 
 } // namespace
+
+QWidget* vx::AppMainWindow()
+{
+    return g_mainWindow.data();
+}
 
 bool CVexiloApp::InitInstance()
 {
@@ -58,7 +71,9 @@ bool CVexiloApp::InitInstance()
     LoadAllSettings();
     FillInputSources();
 
-    const bool restarted = restoreRestartSession();
+    // After a self-restart the new instance takes over the access level of the old one and skips
+    // the login.
+    const bool restarted = RestoreRestartSession();
     if (!restarted && m_settings.m_strSkipLoginUi == QLatin1String("0") && !runLogin())
         return false;
 
@@ -76,6 +91,10 @@ int CVexiloApp::ExitInstance()
     // (a signal, the session ending) takes the same path as the operator's close.
     delete g_mainWindow.data();
     g_document.reset();
+    // Only now, with the window and so the device link gone, may a new instance start.
+    vx::FinishPendingRestart();
+    delete m_loginDlg;
+    m_loginDlg = nullptr;
     // The kit's global clean-up belongs here once the kit keeps state of its own.
     return 0;
 }

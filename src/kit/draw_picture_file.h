@@ -1,0 +1,12 @@
+// Drawing a picture file (JPEG, PNG, BMP, GIF) stretched into a rectangle: the login dialog's
+// logo and the interface setup's preview. UI thread (it paints).
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// Reads the whole file, decodes it and draws it upright, stretched to fill `rect` (the aspect
+// ratio is not kept). False when the file cannot be read or decoded, or the painter cannot paint.
+bool DrawPictureFile(QPainter& dc, const QString& path, const QRect& rect);

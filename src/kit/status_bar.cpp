@@ -1,0 +1,87 @@
+// Status panes and their clicks. UI thread only.
+#include "kit/status_bar.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+
+namespace vx {
+
+StatusPane::StatusPane(CommandId id, const QString& text, bool clickable, QWidget* parent)
+    : QLabel(parent), m_id(id), m_clickable(clickable)
+{
+    // Pane texts carry port names and addresses from the settings: never rich text.
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    if (clickable)
+        setCursor(Qt::PointingHandCursor);
+    // A pane is never squeezed below its text; the spacer pane takes what is left.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+}
+
+void StatusPane::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = m_clickable && event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void StatusPane::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked(m_id);
+}
+
+StatusBar::StatusBar(CommandRegistry& registry, QWidget* parent) : QStatusBar(parent), m_registry(registry)
+{
+    setObjectName(QStringLiteral("vxStatusBar"));
+    setSizeGripEnabled(false);
+    // The five panes carry long fixed texts; at the frame's width of 1080 they fit only in a slightly
+    // smaller face than the widgets' default.
+    QFont small = font();
+    small.setPixelSize(kPanePixelSize);
+    setFont(small);
+}
+
+StatusPane* StatusBar::makePane(CommandId id, const QString& text, bool isStatic)
+{
+    auto* pane = new StatusPane(id, text, !isStatic, this);
+    if (!isStatic)
+        connect(pane, &StatusPane::clicked, &m_registry, [this](CommandId cmd) { m_registry.dispatch(cmd); });
+    m_panes.push_back(pane);
+    return pane;
+}
+
+StatusPane* StatusBar::AddElement(CommandId id, const QString& text, bool isStatic, int stretch)
+{
+    StatusPane* pane = makePane(id, text, isStatic);
+    addWidget(pane, stretch);
+    return pane;
+}
+
+void StatusBar::AddSeparator()
+{
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    addWidget(line);
+}
+
+StatusPane* StatusBar::AddExtendedElement(CommandId id, const QString& text, bool isStatic)
+{
+    StatusPane* pane = makePane(id, text, isStatic);
+    addPermanentWidget(pane);
+    return pane;
+}
+
+StatusPane* StatusBar::FindByID(CommandId id) const
+{
+    for (StatusPane* pane : m_panes) {
+        if (pane->id() == id)
+            return pane;
+    }
+    return nullptr;
+}
+
+} // namespace vx

@@ -1,0 +1,63 @@
+// The status bar: panes found by id, separators between them, panes in the extended area at the right end,
+// and clickable panes that issue their id as a command through the registry. Texts are shown as plain
+// text. Owned by the main frame; UI thread only.
+#pragma once
+
+#include "kit/command_registry.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+#include <vector>
+
+namespace vx {
+
+class StatusPane : public QLabel {
+    Q_OBJECT
+public:
+    StatusPane(CommandId id, const QString& text, bool clickable, QWidget* parent = nullptr);
+
+    CommandId id() const { return m_id; }
+    bool isClickable() const { return m_clickable; }
+    void SetText(const QString& text) { setText(text); }
+    QString GetText() const { return text(); }
+    // Paints the pane now rather than at the next turn of the event loop.
+    void Redraw() { repaint(); }
+
+signals:
+    void clicked(vx::CommandId id);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    CommandId m_id;
+    bool m_clickable;
+    bool m_pressed = false;
+};
+
+class StatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    static constexpr int kPanePixelSize = 10;
+
+    explicit StatusBar(CommandRegistry& registry, QWidget* parent = nullptr);
+
+    // Panes in the order added; stretch gives the pane the bar's free width.
+    StatusPane* AddElement(CommandId id, const QString& text, bool isStatic, int stretch = 0);
+    void AddSeparator();
+    StatusPane* AddExtendedElement(CommandId id, const QString& text, bool isStatic);
+
+    // The pane of an id, or nullptr.
+    StatusPane* FindByID(CommandId id) const;
+    const std::vector<StatusPane*>& panes() const { return m_panes; }
+
+private:
+    StatusPane* makePane(CommandId id, const QString& text, bool isStatic);
+
+    CommandRegistry& m_registry;
+    std::vector<StatusPane*> m_panes;
+};
+
+} // namespace vx

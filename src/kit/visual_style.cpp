@@ -1,0 +1,123 @@
+// The style table and how a row becomes the application's palette and style sheet. UI thread only.
+#include "kit/visual_style.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace vx {
+
+namespace {
+
+// clang-format off
+const VisualStyleRow kStyles[] = {
+    // id     name           selects window      text        base        button      highlight   ribbonTop   ribbonBottom caption
+    {32831, "Classic",       true,  {212,208,200},{0,0,0},    {255,255,255},{212,208,200},{10,36,106}, {212,208,200},{200,196,188},{0,0,0}},
+    {32832, "Flat",          true,  {240,240,240},{0,0,0},    {255,255,255},{236,236,236},{49,106,197},{250,250,250},{232,232,232},{40,40,40}},
+    {32833, "Sky",           true,  {214,230,250},{0,0,0},    {255,255,255},{220,234,252},{61,125,204},{227,239,255},{190,214,246},{21,66,139}},
+    {32834, "Studio",        true,  {236,233,216},{0,0,0},    {255,255,255},{240,238,226},{49,106,197},{249,248,243},{226,222,204},{60,60,60}},
+    {32835, "Unchanged",     false, {}, {}, {}, {}, {}, {}, {}, {}},
+    {32836, "Blue",          true,  {223,233,245},{0,0,0},    {255,255,255},{228,238,250},{51,153,255},{219,230,244},{191,211,236},{21,66,139}},
+    {32837, "Black",         true,  {83,83,83},  {255,255,255},{245,245,245},{100,100,100},{255,180,60},{96,96,96},  {56,56,56},  {255,255,255}},
+    {32838, "Silver",        true,  {231,234,238},{0,0,0},    {255,255,255},{236,238,242},{120,140,170},{243,245,248},{214,219,227},{76,83,92}},
+    {32839, "Aqua",          true,  {219,238,243},{0,0,0},    {255,255,255},{225,242,246},{32,140,170},{232,246,249},{196,228,235},{30,86,103}},
+    {32840, "Unchanged",     false, {}, {}, {}, {}, {}, {}, {}, {}},
+    {32841, "StudioLight",   true,  {240,240,240},{0,0,0},    {255,255,255},{233,236,238},{51,153,255},{248,249,250},{221,226,230},{30,30,30}},
+    {32842, "Indigo",        true,  {41,57,85},  {255,255,255},{255,255,255},{77,96,130},{255,232,166},{75,92,118}, {48,64,92},  {255,255,255}},
+    {32843, "Azure",         true,  {227,236,247},{0,0,0},    {255,255,255},{235,242,250},{70,130,210},{255,255,255},{214,228,245},{30,57,91}},
+    {32844, "Pearl",         true,  {233,236,240},{0,0,0},    {255,255,255},{240,242,245},{110,130,160},{255,255,255},{220,225,232},{60,70,85}},
+    {32845, "Graphite",      true,  {68,68,68},  {255,255,255},{250,250,250},{90,90,90}, {240,170,60}, {110,110,110},{70,70,70}, {240,240,240}},
+    {32846, "Scenic",        true,  {245,246,247},{0,0,0},    {255,255,255},{250,250,250},{80,140,220},{255,255,255},{225,232,242},{50,50,60}},
+};
+// clang-format on
+
+CommandId g_applied = 0;
+
+QPalette PaletteOf(const VisualStyleRow& row)
+{
+    QPalette pal;
+    pal.setColor(QPalette::Window, row.window);
+    pal.setColor(QPalette::WindowText, row.text);
+    pal.setColor(QPalette::Base, row.base);
+    pal.setColor(QPalette::AlternateBase, row.base.darker(104));
+    pal.setColor(QPalette::Text, QColor(0, 0, 0));
+    pal.setColor(QPalette::Button, row.button);
+    pal.setColor(QPalette::ButtonText, row.text);
+    pal.setColor(QPalette::Highlight, row.highlight);
+    pal.setColor(QPalette::HighlightedText, row.highlight.lightness() > 150 ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    pal.setColor(QPalette::ToolTipText, QColor(0, 0, 0));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, row.text.lightness() > 128 ? row.text.darker(160) : QColor(128, 128, 128));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, row.text.lightness() > 128 ? row.text.darker(160) : QColor(128, 128, 128));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    return pal;
+}
+
+} // namespace
+
+const VisualStyleRow* VisualStyle::find(CommandId id)
+{
+    for (const VisualStyleRow& row : kStyles) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString VisualStyle::styleSheet(const VisualStyleRow& row)
+{
+    const QString top = row.ribbonTop.name();
+    const QString bottom = row.ribbonBottom.name();
+    const QString caption = row.caption.name();
+    const QString hover = row.highlight.lighter(160).name();
+    // The ribbon, its panels and the status bar carry object names so one sheet reaches them all.
+    return QStringLiteral(
+               "#vxRibbon { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }\n"
+               "#vxRibbonPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
+               " border-top: 1px solid %2; border-bottom: 1px solid %5; }\n"
+               "#vxRibbonPanel { border-right: 1px solid %5; }\n"
+               "#vxRibbonPanel QLabel, #vxRibbonPanelCaption { color: %3; }\n"
+               "#vxRibbonTabs::tab { padding: 3px 14px; border: 1px solid transparent;"
+               " border-bottom: none; }\n"
+               "#vxRibbonTabs::tab:selected { background: %1; border-color: %5; }\n"
+               "#vxRibbon QToolButton { color: %3; border: 1px solid transparent; border-radius: 2px;"
+               " padding: 1px; }\n"
+               "#vxRibbon QToolButton[popupMode=\"2\"] { padding-right: 10px; }\n"
+               "#vxRibbonAppButton::menu-indicator { image: none; }\n"
+               "#vxRibbon QToolButton:hover { background: %4; border-color: %5; }\n"
+               "#vxRibbon QToolButton:disabled { color: %6; }\n"
+               "#vxStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
+               " color: %3; }\n"
+               "#vxStatusBar QLabel { color: %3; padding: 0px 2px; font-size: 10px; }\n")
+        .arg(top, bottom, caption, hover, row.ribbonBottom.darker(125).name(),
+             row.caption.lightness() > 128 ? row.caption.darker(170).name() : QStringLiteral("#8c8c8c"));
+}
+
+bool VisualStyle::apply(CommandId id)
+{
+    const VisualStyleRow* row = find(id);
+    if (!row || !row->selects)
+        return false;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return false;
+    // Once a style sheet is set, QApplication::style() answers with the sheet's proxy, so remember
+    // having chosen the base style rather than asking.
+    static bool fusionSet = false;
+    if (!fusionSet) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        fusionSet = true;
+    }
+    QApplication::setPalette(PaletteOf(*row));
+    app->setStyleSheet(styleSheet(*row));
+    g_applied = id;
+    return true;
+}
+
+CommandId VisualStyle::applied()
+{
+    return g_applied;
+}
+
+} // namespace vx

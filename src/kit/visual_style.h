@@ -1,0 +1,44 @@
+// Visual styles: the sixteen style command ids, each mapped to Qt's Fusion style with one palette and a
+// small style sheet, applied to the whole application. Two ids select nothing and keep the current look.
+// UI thread only.
+#pragma once
+
+#include "kit/command_registry.h"
+
+#include <QColor>
+#include <QString>
+
+namespace vx {
+
+struct VisualStyleRow {
+    CommandId id;
+    const char* name;  // neutral name for logs and tests
+    bool selects;      // false: the id is accepted but changes nothing
+    QColor window;     // frame and dialog background
+    QColor text;       // text on the window colour
+    QColor base;       // fields and lists
+    QColor button;
+    QColor highlight;  // selection and hover
+    QColor ribbonTop;  // ribbon and status bar gradient
+    QColor ribbonBottom;
+    QColor caption;    // panel captions and tab texts on the ribbon
+};
+
+class VisualStyle {
+public:
+    static constexpr CommandId kFirst = 32831;
+    static constexpr CommandId kLast = 32846;
+    static constexpr CommandId kDefault = 32836;
+
+    // The row of a style id, or nullptr for an id outside the range.
+    static const VisualStyleRow* find(CommandId id);
+    // Applies the style of the id to the application. False (and nothing changed) for an id that
+    // selects nothing; the caller still stores the id.
+    static bool apply(CommandId id);
+    // The id last applied with effect, 0 before the first.
+    static CommandId applied();
+    // The style sheet of a row (exposed so tests can see each style differs).
+    static QString styleSheet(const VisualStyleRow& row);
+};
+
+} // namespace vx

@@ -1,0 +1,195 @@
+// The window-free device link of the wall view: the four ports and their threads, the senders, the
+// paced command queue, the received bytes and the traffic counters. The wall view derives from it,
+// so the members keep the view's names. Everything runs on the UI thread except the port threads
+// (wall_link_threads.cpp), which touch only what the hand-over list below names.
+#pragma once
+
+#include "link/command_queue_entry.h"
+#include "link/serial_port.h"
+#include "link/ui_waker.h"
+#include "link/wall_frame.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Timer of the paced command queue.
+inline constexpr int IDT_QUEUE_PUMP = 0;
+
+namespace vx {
+
+// One write attempt of a port's writer, as the UI thread learns of it: the port, the ticket of the
+// latest wake the writer's take covered (TxSlot::SetEvent) and the bytes written (0 when nothing was).
+struct TxDone {
+    int nPort = 0;
+    uint64_t nTicket = 0;
+    qint64 nBytes = 0;
+};
+
+// Hand-overs between the UI thread and the link's threads; there are no others:
+//  - a port's transmit slot and writer event (CSerialPort::m_txSlot): the UI thread stores a record
+//    whole and sets the event, the writer takes the record whole;
+//  - flags read by the threads: CSerialPort::m_bRun, m_bShowRxData, m_bNetConnected (atomics);
+//  - received bytes: m_rxBytes under m_csRx, from the reader (and the network receiver) to the UI;
+//  - the threads' news (write attempts, a device gone, a connection attempt over): under m_csNews;
+//  - a thread that leaves bytes or news wakes the UI thread through m_waker, once until the UI
+//    thread has drained them (OnLinkWake), so a flood of bytes costs the event loop one call.
+// Threads are started only by StartPortThreads and stopped only by CSerialPort::StopThreads (clear
+// the run flag, wake, join), which always runs before a device is closed.
+class WallLink {
+public:
+    static constexpr int kPortCount = 4;
+    static constexpr int kQueueSize = 255;
+
+    WallLink();
+    virtual ~WallLink(); // ShutdownLink()
+    WallLink(const WallLink&) = delete;
+    WallLink& operator=(const WallLink&) = delete;
+
+    // The link of the wall view (the latest constructed that still exists); QueueWallCommand uses it.
+    static WallLink* Current();
+
+    // Senders. Both store the whole record in the port's transmit slot and wake its writer; a port
+    // that cannot send stores nothing. Nothing stored during a queue tick releases the queue at once.
+    void SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strCode);
+    void SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText);
+
+    // The paced queue. A batch: m_nQueueCount, m_nQueuePos and m_bQueueRun to 0, EnqueueCommand for
+    // each entry, then m_bQueueRun = 1. An entry beyond the 255th is refused.
+    void EnqueueCommand(uint8_t nTarget, uint8_t nKind, uint8_t nArg1, uint8_t nArg2, uint8_t nArg3,
+                        const QString& strText);
+    void SendQueuedCommand(uint8_t nIndex);
+    // (Re)arms IDT_QUEUE_PUMP with the Delay of the matrix that serves the current input source.
+    void StartQueueTimer();
+    virtual void OnTimer(int nIDEvent);
+
+    // Port management.
+    bool IsPortClosed(int nPort) const;
+    bool IsPortNameShared(int nPort) const;
+    void OpenPort(bool bOpen, int nPort);
+    void OpenAllPorts();
+    void TogglePorts();
+    void CloseAllPorts();
+    void ClosePort(int nPort);
+    void LoadPortSettings();
+    void SavePortSettings();
+
+    // Threads and their news.
+    void StartPortThreads(int nPort);
+    void OnRxData();
+    void OnTxDone(const TxDone& done);
+
+    // Stops every thread and closes every device without notifying anyone; idempotent. The owner's
+    // destructor calls it before the owner's own parts go, since the threads call its seams.
+    void ShutdownLink();
+
+    // Members as the wall view names them.
+    std::array<CSerialPort, kPortCount> m_ports; // 0 wall, 1 AV, 2 VGA, 3 HDMI matrix
+    uint8_t m_nDataBits = 8;
+    uint8_t m_nParity = 0;   // none
+    uint8_t m_nStopBits = 0; // one stop bit
+
+    std::array<CommandQueueEntry, kQueueSize> m_queue;
+    uint8_t m_nQueueCount = 0;
+    uint8_t m_nQueuePos = 0;
+    bool m_bQueueRun = false;
+    // A queued entry is being written. Set by the queue tick; cleared on the UI thread when the
+    // attempt of that entry is over (its write reported, or nothing handed to a writer).
+    bool m_bTxBusy = false;
+    uint32_t m_nQueueTimerMs = 0;
+
+    std::mutex m_csRx;
+    std::deque<uint8_t> m_rxBytes; // guarded by m_csRx
+    std::atomic<bool> m_bShowRxData{false};
+    bool m_bRxHexDisplay = false;
+    bool m_bRxAutoClear = false;
+    bool m_bRxTextStarted = false;
+    QString m_strRxText;
+    int m_nRxCount = 0;
+    int m_nTxCount = 0;
+
+    // Network mode: the TCP link to the server is up.
+    std::atomic<bool> m_bNetConnected{false};
+
+protected:
+    // Seams the wall view fills; the defaults suit a link without windows.
+    // The wall grid's selection (the grid's "nothing selected" answer by default).
+    virtual UnitRange SelectedRange() const;
+    // The open state of the ports or the link changed.
+    virtual void UpdateCommStatus() {}
+    // The debug window: whether it is open, its receive area and its counter fields.
+    virtual bool IsDebugWindowOpen() const { return false; }
+    virtual void AppendDebugRxText(const QString& piece) {}
+    virtual int DebugRxLineCount() const { return 0; }
+    virtual void ClearDebugRxText() {}
+    virtual void ShowDebugRxCount(int nCount) {}
+    virtual void ShowDebugTxCount(int nCount) {}
+    // The matrix encoders: entries one command of the target takes (1 or 2), and the frames of the
+    // matrix kinds, stored in a port's slot with its event set.
+    virtual uint8_t MatrixCommandCopies(uint8_t nTarget) const { return 1; }
+    virtual void EncodeQueuedSwitch(const CommandQueueEntry& entry) {}
+    virtual void EncodeQueuedPreset(const CommandQueueEntry& entry) {}
+    // The queue timer; tests tick OnTimer themselves.
+    virtual void ArmQueueTimer(uint32_t nPeriodMs);
+    // The network link: ConnectController runs on the connect thread and sets m_bNetConnected on
+    // success; NetSend runs on port 0's writer; CloseNetSocket on the UI thread.
+    virtual void ConnectController() {}
+    virtual bool NetSend(const TxRecord& record) { return false; }
+    virtual void CloseNetSocket() {}
+    // After every connection attempt, on the UI thread.
+    virtual void OnNetConnected() { UpdateCommStatus(); }
+
+private:
+    struct PortLost {
+        int nPort;
+        uint64_t nGeneration;
+    };
+
+    void EmptyQueue();
+    // The port's threads were stopped: an attempt of the queue on it will never be reported.
+    void AbandonAttempt(int nPort);
+    bool IsNetwork() const;
+    // Reports of the threads, any thread. PostNews records one under m_csNews and wakes the UI
+    // thread unless a wake is still pending.
+    void PostNews(const std::function<void()>& record);
+    void PostTxDone(const TxDone& done);
+    void PostPortLost(int nPort, uint64_t nGeneration);
+    void PostNetAttempt();
+    // UI thread.
+    void OnLinkWake();
+    void OnPortLost(const PortLost& lost);
+
+    // Thread bodies.
+    void PortWriteThread(int nPort, PortDevice* device, bool bNetwork);
+    void SerialReadThread(PortDevice* device, uint64_t nGeneration);
+    void NetConnectThread();
+
+    // Which attempt the queue waits for: the port and the ticket of the wake that handed it over.
+    int m_nInFlightPort = -1;
+    uint64_t m_nInFlightTicket = 0;
+
+    bool m_bRxPosted = false; // guarded by m_csRx
+
+    std::mutex m_csNews;
+    std::vector<TxDone> m_txDone;       // guarded by m_csNews
+    std::vector<PortLost> m_portsLost;  // guarded by m_csNews
+    int m_nNetAttempts = 0;             // guarded by m_csNews
+    bool m_bNewsPosted = false;         // guarded by m_csNews
+
+    std::unique_ptr<QObject> m_uiContext; // lives on the UI thread; context of the timer and the waker
+    std::unique_ptr<QTimer> m_queueTimer;
+    std::unique_ptr<UiWaker> m_waker;
+};
+
+} // namespace vx
+
+// Appends a wall frame for the given units to the wall view's queue (target 0, kind Wall).
+void QueueWallCommand(uint8_t nMode, const QString& strCode);

@@ -1,0 +1,159 @@
+// The paced command queue: entries, the timer period and the tick that hands one entry at a time to
+// its sender. UI thread only; the writers' reports reach it through OnTxDone.
+#include "link/wall_link.h"
+
+#include "app/vexilo_app.h"
+#include "settings/decimal_text.h"
+#include "settings/input_source_catalog.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vx {
+
+namespace {
+
+// A Delay that is no positive number would make the timer spin.
+constexpr uint32_t kMinimumPeriodMs = 10;
+// A source whose category names no matrix.
+constexpr uint32_t kNoMatrixPeriodMs = 500;
+
+const MatrixConfig& MatrixOfTarget(uint8_t nTarget)
+{
+    const auto& matrices = theApp.m_settings.m_matrix;
+    return nTarget == MATRIX_AV ? matrices[0] : nTarget == MATRIX_VGA ? matrices[1] : matrices[2];
+}
+
+} // namespace
+
+void WallLink::EnqueueCommand(uint8_t nTarget, uint8_t nKind, uint8_t nArg1, uint8_t nArg2, uint8_t nArg3,
+                              const QString& strText)
+{
+    const uint8_t copies = nTarget == 0 ? 1 : MatrixCommandCopies(nTarget);
+    for (uint8_t copy = 0; copy < copies; ++copy) {
+        // A full batch refuses further entries rather than overwrite one or wrap the count.
+        if (m_nQueueCount >= kQueueSize)
+            return;
+        CommandQueueEntry& entry = m_queue[m_nQueueCount];
+        entry.m_nTarget = nTarget;
+        entry.m_nKind = nKind;
+        entry.m_nArg1 = nArg1;
+        entry.m_nArg2 = nArg2;
+        entry.m_nArg3 = nArg3;
+        entry.m_nCopy = copy;
+        entry.m_strText = strText;
+        entry.m_bHexFlag = false;
+        ++m_nQueueCount;
+    }
+}
+
+void WallLink::SendQueuedCommand(uint8_t nIndex)
+{
+    if (nIndex >= kQueueSize)
+        return;
+    const CommandQueueEntry& entry = m_queue[nIndex];
+    switch (CommandKind(entry.m_nKind)) {
+    case CommandKind::Wall:
+        SendWallCommand(entry.m_nTarget, entry.m_nArg1, entry.m_strText);
+        break;
+    case CommandKind::MatrixSwitch:
+        if (MatrixOfTarget(entry.m_nTarget).m_strType != QLatin1String("NotUsed"))
+            EncodeQueuedSwitch(entry);
+        break;
+    case CommandKind::MatrixPreset:
+        EncodeQueuedPreset(entry);
+        break;
+    case CommandKind::RawText:
+        SendRawText(entry.m_nTarget, entry.m_bHexFlag, entry.m_strText);
+        break;
+    }
+    // An unknown kind, and every entry that sent nothing, is simply passed over.
+}
+
+void WallLink::StartQueueTimer()
+{
+    const MatrixConfig* matrix = nullptr;
+    switch (GetInputCategory(theApp.m_nCurSource)) {
+    case INPUT_VIDEO:
+        matrix = &theApp.m_settings.m_matrix[0];
+        break;
+    case INPUT_VGA:
+    case INPUT_YPBPR:
+        matrix = &theApp.m_settings.m_matrix[1];
+        break;
+    case INPUT_DVI:
+    case INPUT_HDMI:
+    case INPUT_DP:
+        matrix = &theApp.m_settings.m_matrix[2];
+        break;
+    }
+    uint32_t period = kNoMatrixPeriodMs;
+    if (matrix) {
+        const int delay = DecimalTextToInt(matrix->m_strDelay);
+        period = delay > 0 ? uint32_t(delay) : kMinimumPeriodMs;
+    }
+    m_nQueueTimerMs = period;
+    ArmQueueTimer(period);
+}
+
+void WallLink::ArmQueueTimer(uint32_t nPeriodMs)
+{
+    m_queueTimer->start(int(std::min<uint32_t>(nPeriodMs, uint32_t(std::numeric_limits<int>::max()))));
+}
+
+void WallLink::OnTimer(int nIDEvent)
+{
+    if (nIDEvent != IDT_QUEUE_PUMP)
+        return;
+    if (!m_bQueueRun || m_bTxBusy || m_nQueueCount == 0)
+        return;
+
+    std::array<uint64_t, kPortCount> ticketsBefore;
+    for (int n = 0; n < kPortCount; ++n)
+        ticketsBefore[n] = m_ports[n].m_txSlot.LastTicket();
+
+    m_bTxBusy = true;
+    SendQueuedCommand(m_nQueuePos);
+
+    // The entry is in flight on the port whose writer it woke; the attempt is over when that
+    // writer reports a take at or after this wake. An entry that woke no writer is over now.
+    m_nInFlightPort = -1;
+    for (int n = 0; n < kPortCount; ++n) {
+        const uint64_t ticket = m_ports[n].m_txSlot.LastTicket();
+        if (ticket != ticketsBefore[n]) {
+            m_nInFlightPort = n;
+            m_nInFlightTicket = ticket;
+        }
+    }
+    if (m_nInFlightPort < 0)
+        m_bTxBusy = false;
+
+    if (m_nQueuePos + 1 >= m_nQueueCount)
+        EmptyQueue();
+    else
+        ++m_nQueuePos;
+}
+
+void WallLink::OnTxDone(const TxDone& done)
+{
+    m_nTxCount += int(done.nBytes);
+    if (IsDebugWindowOpen())
+        ShowDebugTxCount(m_nTxCount);
+    if (m_bTxBusy && done.nPort == m_nInFlightPort && done.nTicket >= m_nInFlightTicket)
+        m_bTxBusy = false;
+}
+
+void WallLink::EmptyQueue()
+{
+    m_nQueueCount = 0;
+    m_nQueuePos = 0;
+    m_bQueueRun = false;
+}
+
+void WallLink::AbandonAttempt(int nPort)
+{
+    if (m_bTxBusy && m_nInFlightPort == nPort)
+        m_bTxBusy = false;
+}
+
+} // namespace vx

@@ -1,0 +1,57 @@
+// The extension bar, page 2 of the navigation bar: the configuration pages as tabs of one tab window,
+// exactly one tab shown at a time (the one a page command asked for, or the access level's default).
+// Owned by the main frame; the pages live as long as the bar. UI thread only.
+#pragma once
+
+#include "kit/kit_dialog.h"
+#include "res/dialog_ids.h"
+
+#include <QRect>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class CWorkspaceBar2 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr uint32_t kTabsId = 1;
+    static constexpr int kTabCount = 10;
+    // The tab shown for a command that selects no tab.
+    static constexpr int kSceneTab = 2;
+    // The selecting command of each tab, in tab order.
+    static const std::array<uint32_t, kTabCount> kTabCommands;
+
+    explicit CWorkspaceBar2(QWidget* parent = nullptr);
+    ~CWorkspaceBar2() override;
+
+    // Creates the pane window and then its tab window and pages.
+    virtual bool CreatePane(const QRect& rect, QWidget* parent, uint32_t id);
+    void CreatePages();
+    // Makes the tab of that page command the only visible (and reachable) tab; 0 stands for the access
+    // level's default page. Does nothing before the pages are created.
+    void ShowPages(uint32_t nCommand);
+    uint32_t GetDefaultPageForLevel() const;
+
+    // The page of a tab, in tab order; nullptr outside.
+    vx::KitFormPage* TabPage(int tab);
+
+    QTabWidget m_wndTabs;
+    vx::KitFormPage m_subtitlePage{IDD_SUBTITLE};
+    vx::KitFormPage m_scenePage{IDD_SCENE_SETUP};
+    vx::KitFormPage m_framePage{IDD_FRAME_SETUP};
+    vx::KitFormPage m_otherPage{IDD_OTHER_SETUP};
+    vx::KitFormPage m_panelPage{IDD_PANEL_SETUP};
+    vx::KitFormPage m_dialPage{IDD_SOFTWARE_DIAL};
+    vx::KitFormPage m_tempPage{IDD_TEMP_CTRL};
+    vx::KitFormPage m_updatePage{IDD_SOFT_UPDATE};
+    vx::KitFormPage m_keypadPage{IDD_KEYPAD};
+    vx::KitFormPage m_timerPage{IDD_TIMER_FUNC};
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool m_bPagesCreated = false;
+};

@@ -1,0 +1,69 @@
+// DrawPictureFile on an image: stretched into the rectangle, and every way it can fail.
+#include "kit/draw_picture_file.h"
+
+#include "support/temp_dir.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+TEST(DrawPictureFile, StretchesThePictureOverTheWholeRectangle)
+{
+    vxtest::ScopedWorkDir dir;
+    // Left half blue, right half green, 4 x 2 pixels.
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x)
+            picture.setPixelColor(x, y, Qt::green);
+    for (const char* format : {"PNG", "BMP"}) {
+        SCOPED_TRACE(format);
+        dir.write(QStringLiteral("pic"), Encoded(picture, format));
+        QImage target(100, 60, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        QPainter dc(&target);
+        ASSERT_TRUE(DrawPictureFile(dc, dir.filePath(QStringLiteral("pic")), QRect(10, 10, 80, 40)));
+        dc.end();
+        EXPECT_EQ(target.pixelColor(5, 5), QColor(Qt::white));
+        EXPECT_EQ(target.pixelColor(12, 12), QColor(Qt::blue));
+        EXPECT_EQ(target.pixelColor(45, 48), QColor(Qt::blue));
+        EXPECT_EQ(target.pixelColor(55, 12), QColor(Qt::green));
+        EXPECT_EQ(target.pixelColor(88, 48), QColor(Qt::green));
+        EXPECT_EQ(target.pixelColor(95, 55), QColor(Qt::white));
+    }
+}
+
+TEST(DrawPictureFile, FailsForAMissingEmptyOrUndecodableFileAndAnInactivePainter)
+{
+    vxtest::ScopedWorkDir dir;
+    dir.write(QStringLiteral("empty"), {});
+    dir.write(QStringLiteral("text"), "not a picture at all");
+    QImage red(2, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    dir.write(QStringLiteral("good"), Encoded(red, "PNG"));
+
+    QImage target(10, 10, QImage::Format_RGB32);
+    QPainter dc(&target);
+    for (const char* name : {"missing", "empty", "text"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(DrawPictureFile(dc, dir.filePath(QString::fromLatin1(name)), target.rect()));
+    }
+    EXPECT_FALSE(DrawPictureFile(dc, dir.path(), target.rect())); // a folder
+    dc.end();
+    EXPECT_FALSE(DrawPictureFile(dc, dir.filePath(QStringLiteral("good")), target.rect()));
+}
+
+} // namespace

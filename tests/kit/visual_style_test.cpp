@@ -1,0 +1,53 @@
+// The style table: sixteen ids, two that change nothing, each other one a palette and a sheet of its own.
+#include "kit/visual_style.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+TEST(VisualStyle, SixteenIdsFourteenLooks)
+{
+    std::set<QString> sheets;
+    std::set<std::string> names;
+    for (vx::CommandId id = 32831; id <= 32846; ++id) {
+        const vx::VisualStyleRow* row = vx::VisualStyle::find(id);
+        ASSERT_NE(row, nullptr) << id;
+        const bool selects = id != 32835 && id != 32840;
+        EXPECT_EQ(row->selects, selects) << id;
+        if (!selects)
+            continue;
+        sheets.insert(vx::VisualStyle::styleSheet(*row));
+        names.insert(row->name);
+    }
+    EXPECT_EQ(sheets.size(), 14u);
+    EXPECT_EQ(names.size(), 14u);
+    EXPECT_EQ(vx::VisualStyle::find(32830), nullptr);
+    EXPECT_EQ(vx::VisualStyle::find(32847), nullptr);
+    EXPECT_STREQ(vx::VisualStyle::find(32836)->name, "Blue");
+    EXPECT_STREQ(vx::VisualStyle::find(32837)->name, "Black");
+    EXPECT_STREQ(vx::VisualStyle::find(32838)->name, "Silver");
+    EXPECT_STREQ(vx::VisualStyle::find(32839)->name, "Aqua");
+}
+
+TEST(VisualStyle, ApplyingChangesTheApplicationOrNothing)
+{
+    ASSERT_TRUE(vx::VisualStyle::apply(32837));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), vx::VisualStyle::find(32837)->window);
+    const QString sheet = qApp->styleSheet();
+    for (vx::CommandId id : {32835u, 32840u, 0u, 40000u}) {
+        EXPECT_FALSE(vx::VisualStyle::apply(id)) << id;
+        EXPECT_EQ(vx::VisualStyle::applied(), 32837u);
+        EXPECT_EQ(qApp->styleSheet(), sheet);
+    }
+    ASSERT_TRUE(vx::VisualStyle::apply(32839));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), vx::VisualStyle::find(32839)->window);
+    EXPECT_NE(qApp->styleSheet(), sheet);
+    qApp->setStyleSheet(QString());
+}
+
+} // namespace

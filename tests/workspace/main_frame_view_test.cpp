@@ -1,0 +1,200 @@
+// The wall view inside the main frame: its first update when the frame is shown, the status panes it
+// writes, and ribbon buttons clicked with the mouse reaching its handlers, with a pseudo-terminal as
+// the wall controller; the source trees filled by the first update and chosen from with the mouse.
+// Every window is closed.
+#include "workspace/main_frame.h"
+
+#include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
+#include "res/command_ids.h"
+#include "view_test_fixture.h"
+#include "workspace/main_frame_services.h"
+#include "workspace/vexilo_view.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vxtest::PtyPeer;
+
+constexpr qsizetype kFrameBytes = 11;
+
+class FrameWithViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedLanguage = g_language;
+        g_language = 1;
+        theApp.m_nUserLevel = 0;
+        vxtest::ResetSettings();
+        ASSERT_TRUE(m_wall.ok());
+        vxtest::UsePort(0, m_wall.path());
+        m_frame = std::make_unique<CMainFrame>();
+        m_frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
+        m_frame->commands().setIdleUpdates(false);
+        ASSERT_TRUE(m_frame->LoadFrame());
+        m_view = vx::InstallWallView(*m_frame);
+        m_frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+        m_frame->commands().updateAll();
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        EXPECT_EQ(theApp.m_pView, nullptr);
+        g_language = m_savedLanguage;
+    }
+
+    QToolButton* Button(vx::CommandId id)
+    {
+        return qobject_cast<QToolButton*>(m_frame->m_wndRibbonBar.elementWidget(id));
+    }
+
+    void Click(vx::CommandId id)
+    {
+        QToolButton* button = Button(id);
+        ASSERT_NE(button, nullptr) << id;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    QString Pane(vx::CommandId id) { return m_frame->m_wndStatusBar.FindByID(id)->GetText(); }
+
+    // The HDMI matrix configured with three inputs (the wall's own settings leave every matrix unused).
+    static void UseHdmiMatrix()
+    {
+        theApp.m_settings.m_matrix[2].m_strType = QStringLiteral("HDMI");
+        theApp.m_settings.m_matrix[2].m_strMaxNum = QStringLiteral("3");
+    }
+
+    // A left click on a screen source's item, with the mouse.
+    void ClickSource(int row)
+    {
+        CMyTreeCtrl& tree = m_frame->m_wndSourceBar.m_wndTree;
+        QTreeWidgetItem* item = tree.topLevelItem(row);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+    }
+
+    QString CurrentSourceItem() const
+    {
+        const QTreeWidgetItem* item = m_frame->m_wndSourceBar.m_wndTree.currentItem();
+        return item ? item->text(0) : QString();
+    }
+
+    vxtest::ScopedWorkDir m_dir;
+    PtyPeer m_wall;
+    std::unique_ptr<CMainFrame> m_frame;
+    CVexiloView* m_view = nullptr;
+    uint8_t m_savedLanguage = 1;
+};
+
+TEST_F(FrameWithViewTest, FirstUpdateRunsWhenTheFrameIsShown)
+{
+    EXPECT_EQ(m_frame->GetActiveView(), m_view);
+    EXPECT_EQ(theApp.m_pView, m_view);
+    EXPECT_FALSE(m_view->IsPortClosed(0));
+    EXPECT_EQ(m_view->m_wallGrid.rowCount(), 4);
+    EXPECT_FALSE(m_view->m_wallGrid.geometry().isEmpty());
+    EXPECT_EQ(Pane(ID_STATUS_COMM), QStringLiteral("Comm Port：(") + m_wall.path() + QStringLiteral(" COMxx COMxx COMxx)   Open"));
+    EXPECT_EQ(Pane(ID_STATUS_UNITS), QStringLiteral("Screen Unit： 4 X 4"));
+    EXPECT_EQ(Pane(ID_STATUS_MATRIX), QStringLiteral("Matrix Select：NotUsed"));
+    ASSERT_NE(Button(ID_COMM_OPEN_CLOSE), nullptr);
+    EXPECT_EQ(Button(ID_COMM_OPEN_CLOSE)->text(), QStringLiteral("Close-Comm"));
+}
+
+TEST_F(FrameWithViewTest, RibbonClicksRunTheViewsHandlersAndDisabledOnesDoNothing)
+{
+    vxtest::DragUnits(*m_view, 0, 0, 1, 2);
+    Click(ID_WALL_SPLICE);
+    EXPECT_EQ(m_wall.Read(kFrameBytes).toHex(' '), QByteArray("e8 11 32 20 00 00 00 00 00 00 ee"));
+    Click(ID_POWER_OFF);
+    EXPECT_EQ(m_wall.Read(kFrameBytes).toHex(' '), QByteArray("e8 11 32 10 00 00 00 00 00 00 ee"));
+
+    // A guest's image adjustment is disabled: its click opens nothing.
+    int made = 0;
+    m_view->SetDialogFactory(vx::ViewDialog::ImageAdjust, [&made](CVexiloView&) -> QWidget* {
+        ++made;
+        return nullptr;
+    });
+    ASSERT_NE(Button(ID_IMAGE_ADJUST), nullptr);
+    EXPECT_FALSE(Button(ID_IMAGE_ADJUST)->isEnabled());
+    Click(ID_IMAGE_ADJUST);
+    EXPECT_EQ(made, 0);
+
+    // The link closed by its button: the wall commands are disabled and their clicks send nothing.
+    Click(ID_COMM_OPEN_CLOSE);
+    EXPECT_TRUE(m_view->IsPortClosed(0));
+    EXPECT_EQ(Button(ID_COMM_OPEN_CLOSE)->text(), QStringLiteral("Open-Comm"));
+    EXPECT_EQ(Pane(ID_STATUS_COMM), QStringLiteral("Comm Port：(COMxx COMxx COMxx COMxx)   Close"));
+    EXPECT_FALSE(Button(ID_WALL_SPLICE)->isEnabled());
+    Click(ID_WALL_SPLICE);
+    Click(ID_WALL_SINGLE);
+
+    // Opened again: the first frame on the line is the one sent now.
+    Click(ID_COMM_OPEN_CLOSE);
+    ASSERT_FALSE(m_view->IsPortClosed(0));
+    EXPECT_TRUE(Button(ID_WALL_SINGLE)->isEnabled());
+    Click(ID_WALL_SINGLE);
+    EXPECT_EQ(m_wall.Read(kFrameBytes).toHex(' '), QByteArray("e8 11 32 b9 00 00 00 00 00 00 ee"));
+}
+
+TEST_F(FrameWithViewTest, ClosingTheFrameClosesTheLinkBeforeTheViewGoes)
+{
+    ASSERT_TRUE(m_view->m_ports[0].ThreadsRunning());
+    m_frame->close();
+    EXPECT_TRUE(m_view->IsPortClosed(0));
+    EXPECT_FALSE(m_view->m_ports[0].ThreadsRunning());
+}
+
+TEST_F(FrameWithViewTest, FirstUpdateFillsAndMarksTheTrees)
+{
+    CMyTreeCtrl& sources = m_frame->m_wndSourceBar.m_wndTree;
+    ASSERT_EQ(sources.topLevelItemCount(), 4);
+    EXPECT_EQ(sources.topLevelItem(3)->text(0), QStringLiteral("HDMI"));
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("VIDEO"));
+    // VIDEO's matrix (AV) is not used: no matrix page, and the bar is on the screen sources.
+    EXPECT_FALSE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+    EXPECT_EQ(m_frame->m_pOutlookWnd->GetActiveTab(), 0);
+}
+
+TEST_F(FrameWithViewTest, ScreenSourceClickSendsSavesAndMarksTheSource)
+{
+    UseHdmiMatrix();
+    vxtest::DragUnits(*m_view, 0, 0, 1, 1);
+    ClickSource(3); // HDMI
+    EXPECT_EQ(theApp.m_nCurSource, 14);
+    EXPECT_EQ(theApp.m_settings.m_strInputSource, QStringLiteral("HDMI"));
+    const QByteArray frame = m_wall.Read(kFrameBytes);
+    ASSERT_EQ(frame.size(), kFrameBytes);
+    EXPECT_EQ(uint8_t(frame[3]), 0x20); // splice to the selected units
+    EXPECT_EQ(uint8_t(frame[4]), 0x03); // HDMI's input code
+    EXPECT_TRUE(m_dir.read(QStringLiteral("Setting.ini")).contains("InputSource=HDMI"));
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("HDMI"));
+    // HDMI's matrix is configured: its page appears with its inputs.
+    EXPECT_TRUE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+    EXPECT_EQ(m_frame->m_wndMatrixBar.m_wndTree.topLevelItemCount(), 3);
+
+    // Back to VIDEO: the matrix page goes again.
+    ClickSource(0);
+    EXPECT_EQ(theApp.m_nCurSource, 0);
+    EXPECT_EQ(m_wall.Read(kFrameBytes).size(), kFrameBytes);
+    EXPECT_TRUE(m_dir.read(QStringLiteral("Setting.ini")).contains("InputSource=VIDEO"));
+    EXPECT_FALSE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+}
+
+TEST_F(FrameWithViewTest, SourceCommandsMarkTheTree)
+{
+    UseHdmiMatrix();
+    m_frame->commands().dispatch(ID_SOURCE_DVI);
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("DVI"));
+    EXPECT_TRUE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+    m_frame->commands().dispatch(ID_SOURCE_VGA);
+    EXPECT_EQ(CurrentSourceItem(), QStringLiteral("VGA"));
+    EXPECT_FALSE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+}
+
+} // namespace

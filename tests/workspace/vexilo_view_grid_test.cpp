@@ -1,0 +1,279 @@
+// The unit grid in the wall view: cell texts with sources, matrix routes and cycle marks, unit
+// colours, the cells filling the grid with the geometry members, the wall status panes and the
+// board type's unit menu on a right click.
+#include "workspace/vexilo_view.h"
+
+#include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
+#include "res/command_ids.h"
+#include "view_test_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vxtest::ClickUnit;
+using vxtest::DragUnits;
+using vxtest::PtyPeer;
+
+class WallGridTest : public vxtest::ViewTest {
+protected:
+    QString Text(int r, int c) const { return m_view->m_wallGrid.item(r, c)->text(); }
+    QColor Background(int r, int c) const { return m_view->m_wallGrid.item(r, c)->background().color(); }
+};
+
+TEST_F(WallGridTest, TwoByTwoWallWithoutSourcesShowsThePositions)
+{
+    vxtest::ResetSettings(2, 2);
+    ShowView();
+    EXPECT_EQ(Text(0, 0), QStringLiteral("1:1 "));
+    EXPECT_EQ(Text(0, 1), QStringLiteral("1:2 "));
+    EXPECT_EQ(Text(1, 0), QStringLiteral("2:1 "));
+    EXPECT_EQ(Text(1, 1), QStringLiteral("2:2 "));
+    EXPECT_EQ(m_view->m_wallGrid.item(0, 0)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(m_frame.panes[ID_STATUS_UNITS], QStringLiteral("Screen Unit： 2 X 2"));
+}
+
+TEST_F(WallGridTest, UnitsPaneGivesRowsFirstInBothLanguages)
+{
+    vxtest::ResetSettings(3, 5);
+    g_language = 0;
+    ShowView();
+    EXPECT_EQ(m_frame.panes[ID_STATUS_UNITS], QStringLiteral("拼接单元： 3 X 5"));
+    EXPECT_EQ(m_frame.panes[ID_STATUS_MATRIX], QStringLiteral("矩阵选择：NotUsed"));
+    g_language = 1;
+    m_view->LoadWallSize();
+    EXPECT_EQ(m_frame.panes[ID_STATUS_UNITS], QStringLiteral("Screen Unit： 3 X 5"));
+}
+
+TEST_F(WallGridTest, SavingTheWallSizeWritesTheViewsRowsAndColumns)
+{
+    ShowView();
+    m_view->m_nRows = 3;
+    m_view->m_nCols = 6;
+    m_view->SaveWallSize();
+    const QByteArray ini = m_dir.read(QStringLiteral("Setting.ini"));
+    EXPECT_TRUE(ini.contains("PanelMaxRow=3")) << ini.constData();
+    EXPECT_TRUE(ini.contains("PanelMaxCol=6")) << ini.constData();
+    EXPECT_EQ(m_frame.panes[ID_STATUS_UNITS], QStringLiteral("Screen Unit： 3 X 6"));
+    // The set-up rebuilds the cells for the new size; the source names stay by row and column.
+    m_view->m_strUnitSource[2][5] = QStringLiteral("DVI");
+    m_view->SetupWallGrid();
+    EXPECT_EQ(m_view->m_wallGrid.rowCount(), 3);
+    EXPECT_EQ(m_view->m_wallGrid.columnCount(), 6);
+    EXPECT_EQ(Text(2, 5), QStringLiteral("3:6 DVI"));
+    const vx::UnitRange range = m_view->m_wallGrid.selectedRange();
+    EXPECT_EQ((std::array{range.firstRow, range.firstCol, range.lastRow, range.lastCol}), (std::array{0, 0, 0, 0}));
+}
+
+TEST_F(WallGridTest, CellsFillTheGridWithTheRemainderOnTheFirstColumnsAndRows)
+{
+    ShowView();
+    struct Case {
+        int width, height;
+        int colWidths[4], rowHeights[4];
+        int unitWidth, unitHeight;
+    };
+    const Case cases[] = {
+        {403, 90, {101, 101, 101, 100}, {23, 23, 22, 22}, 100, 22},
+        {400, 240, {100, 100, 100, 100}, {60, 60, 60, 60}, 100, 60},
+        {122, 83, {31, 31, 30, 30}, {21, 21, 21, 20}, 30, 20},
+    };
+    for (const Case& c : cases) {
+        m_view->resize(c.width, c.height);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_EQ(m_view->m_wallGrid.geometry(), QRect(0, 0, c.width, c.height));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(m_view->m_wallGrid.columnWidth(i), c.colWidths[i]) << "column " << i;
+            EXPECT_EQ(m_view->m_wallGrid.rowHeight(i), c.rowHeights[i]) << "row " << i;
+        }
+        EXPECT_EQ(m_view->m_nWallWidth, c.width);
+        EXPECT_EQ(m_view->m_nWallHeight, c.height);
+        EXPECT_EQ(m_view->m_nUnitWidth, c.unitWidth);
+        EXPECT_EQ(m_view->m_nUnitHeight, c.unitHeight);
+    }
+}
+
+TEST_F(WallGridTest, UnitColoursFollowColorIndexOrStaySilver)
+{
+    const QColor silver(192, 192, 192);
+    auto& index = theApp.m_settings.m_strColorIndex;
+    index[0] = QStringLiteral("0");      // (0, 0) red
+    index[1] = QStringLiteral("3");      // (0, 1) cyan
+    index[2] = QStringLiteral("16");     // (0, 2) the default: silver
+    index[3] = QStringLiteral("200");    // (0, 3) above 15: silver
+    index[15] = QStringLiteral("14");    // (1, 0): entries are laid out 15 to a row
+    index[16] = QStringLiteral("258");   // (1, 1): 8 bits of 258 are 2, green
+    theApp.m_settings.m_strUnitColorEn = QStringLiteral("1");
+    ShowView();
+    EXPECT_EQ(Background(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(Background(0, 1), QColor(0, 255, 255));
+    EXPECT_EQ(Background(0, 2), silver);
+    EXPECT_EQ(Background(0, 3), silver);
+    EXPECT_EQ(Background(1, 0), QColor(33, 30, 96));
+    EXPECT_EQ(Background(1, 1), QColor(0, 255, 0));
+
+    theApp.m_settings.m_strUnitColorEn = QStringLiteral("0");
+    m_view->LayoutWallGrid();
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(Background(0, c), silver) << c;
+}
+
+TEST_F(WallGridTest, RouteTextsAndCycleMarks)
+{
+    PtyPeer wall;
+    ASSERT_TRUE(wall.ok());
+    vxtest::UsePort(0, wall.path());
+    MatrixConfig& hdmi = theApp.m_settings.m_matrix[2];
+    hdmi.m_strType = QStringLiteral("HDMI_XX");
+    hdmi.m_strInNm[0] = QStringLiteral("DVD");
+    hdmi.m_strInNm[4] = QStringLiteral("PC");
+    theApp.m_settings.m_cycle.m_strSelEn[1][2] = QStringLiteral("1");
+    ShowView();
+
+    DragUnits(*m_view, 1, 1, 1, 2);
+    ASSERT_TRUE(m_registry->dispatch(ID_SOURCE_HDMI));
+    EXPECT_EQ(Text(1, 1), QStringLiteral("2:2 HDMI (001_DVD)"));
+    EXPECT_EQ(Text(1, 2), QStringLiteral("2:3 HDMI (001_DVD) (P:√)"));
+
+    // Unit 2:3 is unit 7 on a 4-column wall; in the default mode it is fed by output 7.
+    m_view->m_nMatrixRoute[2][6] = 4;
+    m_view->m_bCycleRunning = true;
+    m_view->LayoutWallGrid();
+    EXPECT_EQ(Text(1, 2), QStringLiteral("2:3 HDMI (005_PC) (R:√)"));
+
+    // Manual mode: an output table entry that is no number gives output 0, which no input feeds.
+    hdmi.m_strConfigMode = GetUiText(40103);
+    hdmi.m_strOut[7] = QStringLiteral("x");
+    hdmi.m_strOut[6] = QStringLiteral("7");
+    m_view->LayoutWallGrid();
+    EXPECT_EQ(Text(1, 2), QStringLiteral("2:3 HDMI (R:√)"));
+    EXPECT_EQ(Text(1, 1), QStringLiteral("2:2 HDMI (005_PC)"));
+
+    // A source whose matrix is not used shows no route, whatever was switched.
+    hdmi.m_strType = QStringLiteral("NotUsed");
+    m_view->LayoutWallGrid();
+    EXPECT_EQ(Text(1, 1), QStringLiteral("2:2 HDMI"));
+    m_view->m_bCycleRunning = false;
+}
+
+TEST_F(WallGridTest, ApplyingASourceWithAnEmptySettingStoresTheCurrentName)
+{
+    ShowView();
+    ClickUnit(*m_view, 2, 2);
+    theApp.m_settings.m_strInputSource.clear();
+    theApp.m_nCurSource = 10;
+    m_view->ApplySourceNameToSelection();
+    EXPECT_EQ(theApp.m_settings.m_strInputSource, QStringLiteral("DVI"));
+    EXPECT_EQ(Text(2, 2), QStringLiteral("3:3 DVI"));
+
+    // Nothing selected: no unit changes.
+    ClickUnit(*m_view, 2, 2, Qt::ControlModifier);
+    theApp.m_settings.m_strInputSource = QStringLiteral("VGA");
+    m_view->ApplySourceNameToSelection();
+    EXPECT_EQ(Text(2, 2), QStringLiteral("3:3 DVI"));
+}
+
+TEST_F(WallGridTest, MatrixPaneAndIdEditFollowTheCurrentSourcesMatrix)
+{
+    theApp.m_settings.m_matrix[1].m_strType = QStringLiteral("VGA_MK");
+    theApp.m_settings.m_matrix[1].m_strAddr = QStringLiteral("7");
+    theApp.m_settings.m_strInputSource = QStringLiteral("VGA");
+    ShowView();
+    EXPECT_EQ(m_frame.panes[ID_STATUS_MATRIX], QStringLiteral("Matrix Select：VGA_MK"));
+    EXPECT_EQ(m_frame.edits[ID_MATRIX_ID_SWITCH], QStringLiteral("7"));
+}
+
+struct MenuCase {
+    const char* boardType;
+    uint8_t language;
+    std::vector<const char*> items; // "-" a separator
+};
+
+class GridMenuTest : public WallGridTest, public testing::WithParamInterface<MenuCase> {};
+
+QStringList MenuTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+TEST_P(GridMenuTest, OffersTheBoardTypesSourcesInTheCurrentLanguage)
+{
+    const MenuCase& c = GetParam();
+    theApp.m_settings.m_strBoardType = QString::fromLatin1(c.boardType);
+    g_language = c.language;
+    ShowView();
+    DragUnits(*m_view, 0, 0, 1, 1);
+    vxtest::RightClickUnit(*m_view, 3, 3);
+    QMenu* menu = m_view->GridMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    QStringList expected;
+    for (const char* item : c.items)
+        expected << QString::fromUtf8(item);
+    EXPECT_EQ(MenuTexts(*menu), expected);
+    // The right button leaves the selection alone.
+    const vx::UnitRange range = m_view->m_wallGrid.selectedRange();
+    EXPECT_EQ((std::array{range.firstRow, range.firstCol, range.lastRow, range.lastCol}), (std::array{0, 0, 1, 1}));
+    menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, GridMenuTest,
+    testing::Values(
+        MenuCase{"0", 1, {"VIDEO", "VGA", "DVI", "HDMI", "-", "Splice", "Single", "-", "Comm setting", "UI setting"}},
+        MenuCase{"0", 0, {"VIDEO", "VGA", "DVI", "HDMI", "-", "拼接", "单屏", "-", "通讯设置", "界面设置"}},
+        MenuCase{"1", 1, {"VIDEO", "VGA", "DVI", "HDMI 1", "HDMI 2", "-", "Splice", "Single", "-", "Comm setting", "UI setting"}},
+        MenuCase{"2", 1, {"VIDEO 1", "VIDEO 2", "VGA", "DVI", "HDMI", "-", "Splice", "Single", "-", "Comm setting", "UI setting"}},
+        MenuCase{"3", 0, {"VIDEO", "VGA", "DVI", "HDMI 1", "HDMI 2", "YPBPR", "-", "拼接", "单屏", "-", "通讯设置", "界面设置"}},
+        MenuCase{"4", 1, {"VIDEO 1", "VIDEO 2", "VIDEO 3", "VIDEO 4", "VIDEO 5", "VGA", "DVI", "HDMI", "YPBPR", "-",
+                          "Splice", "Single", "-", "Comm setting", "UI setting"}},
+        MenuCase{"7", 1, {"VIDEO", "VGA", "DVI", "HDMI", "-", "Splice", "Single", "-", "Comm setting", "UI setting"}}));
+
+TEST_F(WallGridTest, MenuItemsRunTheViewsCommandsAndFollowTheirRules)
+{
+    PtyPeer wall;
+    ASSERT_TRUE(wall.ok());
+    vxtest::UsePort(0, wall.path());
+    ShowView();
+    m_registry->updateAll();
+    DragUnits(*m_view, 0, 1, 0, 2);
+    vxtest::RightClickUnit(*m_view, 0, 1);
+    QMenu* menu = m_view->GridMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* splice = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Splice"))
+            splice = action;
+    }
+    ASSERT_NE(splice, nullptr);
+    EXPECT_TRUE(splice->isEnabled());
+    splice->trigger();
+    const QByteArray frame = wall.Read(11);
+    EXPECT_EQ(frame.toHex(' '), QByteArray("e8 21 31 20 00 00 00 00 00 00 ee"));
+    menu->close();
+
+    // Without a link the wall commands of the menu are disabled.
+    m_view->CloseAllPorts();
+    vxtest::RightClickUnit(*m_view, 0, 1);
+    menu = m_view->GridMenu();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const vx::CommandId id = action->data().value<vx::CommandId>();
+        const bool always = id == ID_SETUP_COMM || id == ID_SETUP_INTERFACE;
+        EXPECT_EQ(action->isEnabled(), always) << action->text().toStdString();
+    }
+    menu->close();
+}
+
+} // namespace
