@@ -54,8 +54,10 @@ void CVexiloApp::LoadUnitColors()
     vx::ProfileFile ini = vx::OpenSettingFile();
     m_settings.m_strUnitColorEn = vx::ReadWriteBack(ini, kUnitColorSection, kUnitColorEnKey, QStringLiteral("0"));
     const QByteArray section = kUnitColorSection.toLatin1();
+    const QByteArray noColor = kNoUnitColor.toLatin1();
+    vx::IndexedKeys keys("ColorIndex");
     for (int i = 0; i < AppSettings::kColorEntries; ++i)
-        m_settings.m_strColorIndex[i] = vx::FromGbk(ini.readBytes(section, vx::IndexedKey("ColorIndex", i), "16"));
+        m_settings.m_strColorIndex[i] = vx::FromGbk(ini.readBytes(section, keys(i), noColor));
     ini.save();
 }
 
@@ -65,9 +67,10 @@ void CVexiloApp::SaveUnitColors()
     ini.write(kUnitColorSection, kUnitColorEnKey, m_settings.m_strUnitColorEn);
     // A unit that once had a colour keeps its key; "no colour" never overwrites it.
     const QByteArray section = kUnitColorSection.toLatin1();
+    vx::IndexedKeys keys("ColorIndex");
     for (int i = 0; i < AppSettings::kColorEntries; ++i) {
         if (m_settings.m_strColorIndex[i] != kNoUnitColor)
-            ini.writeBytes(section, vx::IndexedKey("ColorIndex", i), vx::ToGbk(m_settings.m_strColorIndex[i]));
+            ini.writeBytes(section, keys(i), vx::ToGbk(m_settings.m_strColorIndex[i]));
     }
     ini.save();
 }
@@ -83,16 +86,19 @@ void CVexiloApp::LoadMatrixCycle()
     // Any mark but "0" counts as set and is stored as "1"; unmarked cells are not written, so a file
     // holds only the units that were ever marked.
     const QByteArray section = kCycleSection.toLatin1();
+    const QByteArray unmarked = kUnmarked.toLatin1();
+    const QByteArray marked = kMarked.toLatin1();
+    vx::IndexedKeys keys("MtxCylSelEn");
     for (int r = 0; r < MatrixCycleSettings::kStoredSide; ++r) {
         for (int c = 0; c < MatrixCycleSettings::kStoredSide; ++c) {
-            const QByteArray key = vx::IndexedKey("MtxCylSelEn", r, c);
-            if (ini.readBytes(section, key, "0") == "0") {
+            const QByteArray& key = keys(r, c);
+            if (ini.readBytes(section, key, unmarked) == unmarked) {
                 cycle.m_strSelEn[r][c] = kUnmarked;
                 cycle.m_strSelState[r][c] = kUnmarked;
             } else {
                 cycle.m_strSelEn[r][c] = kMarked;
                 cycle.m_strSelState[r][c] = kMarked;
-                ini.writeBytes(section, key, "1");
+                ini.writeBytes(section, key, marked);
             }
         }
     }
@@ -109,11 +115,12 @@ void CVexiloApp::SaveMatrixCycle()
     ini.write(kCycleSection, kCycleModeKey, cycle.m_strMode);
     // Only the cells changed since the last load or save are written.
     const QByteArray section = kCycleSection.toLatin1();
+    vx::IndexedKeys keys("MtxCylSelEn");
     for (int r = 0; r < MatrixCycleSettings::kStoredSide; ++r) {
         for (int c = 0; c < MatrixCycleSettings::kStoredSide; ++c) {
             if (cycle.m_strSelEn[r][c] != cycle.m_strSelState[r][c]) {
                 cycle.m_strSelState[r][c] = cycle.m_strSelEn[r][c];
-                ini.writeBytes(section, vx::IndexedKey("MtxCylSelEn", r, c), vx::ToGbk(cycle.m_strSelEn[r][c]));
+                ini.writeBytes(section, keys(r, c), vx::ToGbk(cycle.m_strSelEn[r][c]));
             }
         }
     }

@@ -61,20 +61,45 @@ private:
     std::array<std::array<Entry, MatrixConfig::kStoredEntries>, AppSettings::kMatrices> m_entries;
 };
 
+// Output i feeds unit i until the operator maps it otherwise; the texts are made once.
+const QByteArray& OutDefault(int i)
+{
+    static const auto defaults = [] {
+        std::array<QByteArray, MatrixConfig::kStoredEntries> texts;
+        for (int n = 0; n < MatrixConfig::kStoredEntries; ++n)
+            texts[size_t(n)] = QByteArray::number(n);
+        return texts;
+    }();
+    return defaults[size_t(i)];
+}
+
 InputNameBytes& NameBytes()
 {
     static InputNameBytes memo;
     return memo;
 }
 
-// Writes an entry whose text differs from the file's. Equal bytes settle it without a conversion;
-// unequal bytes may still hold the same text (bytes that are not valid GBK), which stays as it is.
+bool IsAscii(const QByteArray& bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Writes an entry whose text differs from the file's. Equal bytes settle it without a conversion,
+// and so do unequal ASCII bytes, which never hold one text; other unequal bytes may still hold the
+// same text (bytes that are not valid GBK), which stays as it is.
 void WriteIfChanged(vx::ProfileFile& ini, const QByteArray& section, const QByteArray& key, const QByteArray& def,
                     const QString& value, const QByteArray& bytes)
 {
     const QByteArray stored = ini.readBytes(section, key, def);
-    if (stored != bytes && vx::FromGbk(stored) != value)
-        ini.writeBytes(section, key, bytes);
+    if (stored == bytes)
+        return;
+    if ((!IsAscii(stored) || !IsAscii(bytes)) && vx::FromGbk(stored) == value)
+        return;
+    ini.writeBytes(section, key, bytes);
 }
 
 } // namespace
@@ -82,6 +107,8 @@ void WriteIfChanged(vx::ProfileFile& ini, const QByteArray& section, const QByte
 void CVexiloApp::LoadMatrixConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
+    vx::IndexedKeys inNmKeys("InNm");
+    vx::IndexedKeys outKeys("Out");
     const QString configModeKey = GetUiText(kConfigModeKeyText);
     const QString configModeDefault = GetUiText(kConfigModeDefaultText);
     for (int m = 0; m < AppSettings::kMatrices; ++m) {
@@ -98,10 +125,10 @@ void CVexiloApp::LoadMatrixConfig()
         const QByteArray sectionBytes = section.toLatin1();
         const QByteArray nameDefault = vx::ToGbk(inputNameDefault);
         for (int i = 0; i < MatrixConfig::kStoredEntries; ++i) {
-            const QByteArray name = ini.readBytes(sectionBytes, vx::IndexedKey("InNm", i), nameDefault);
+            const QByteArray name = ini.readBytes(sectionBytes, inNmKeys(i), nameDefault);
             matrix.m_strInNm[i] = name == nameDefault ? inputNameDefault : vx::FromGbk(name);
             NameBytes().remember(m, i, matrix.m_strInNm[i], name);
-            matrix.m_strOut[i] = vx::FromGbk(ini.readBytes(sectionBytes, vx::IndexedKey("Out", i), QByteArray::number(i)));
+            matrix.m_strOut[i] = vx::FromGbk(ini.readBytes(sectionBytes, outKeys(i), OutDefault(i)));
         }
     }
     ini.save();
@@ -110,6 +137,8 @@ void CVexiloApp::LoadMatrixConfig()
 void CVexiloApp::SaveMatrixConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
+    vx::IndexedKeys inNmKeys("InNm");
+    vx::IndexedKeys outKeys("Out");
     const QString configModeKey = GetUiText(kConfigModeKeyText);
     for (int m = 0; m < AppSettings::kMatrices; ++m) {
         const QString section = QLatin1String(kMatrixSections[m].m_section);
@@ -126,9 +155,9 @@ void CVexiloApp::SaveMatrixConfig()
         const QByteArray sectionBytes = section.toLatin1();
         const QByteArray nameDefault = vx::ToGbk(inputNameDefault);
         for (int i = 0; i < MatrixConfig::kStoredEntries; ++i) {
-            WriteIfChanged(ini, sectionBytes, vx::IndexedKey("InNm", i), nameDefault, matrix.m_strInNm[i],
+            WriteIfChanged(ini, sectionBytes, inNmKeys(i), nameDefault, matrix.m_strInNm[i],
                            NameBytes().of(m, i, matrix.m_strInNm[i]));
-            WriteIfChanged(ini, sectionBytes, vx::IndexedKey("Out", i), QByteArray::number(i), matrix.m_strOut[i],
+            WriteIfChanged(ini, sectionBytes, outKeys(i), OutDefault(i), matrix.m_strOut[i],
                            vx::ToGbk(matrix.m_strOut[i]));
         }
     }

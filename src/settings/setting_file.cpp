@@ -17,41 +17,40 @@ QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& k
     return value;
 }
 
-namespace {
+IndexedKeys::IndexedKeys(const char* name)
+    : m_key(name)
+    , m_nameLength(m_key.size())
+{
+    m_key.reserve(m_nameLength + 26);
+}
 
-// Appends the decimal digits of a non-negative number.
-void AppendDecimal(QByteArray& out, int value)
+void IndexedKeys::appendIndex(int i)
 {
     char digits[12];
     int n = 0;
     do {
-        digits[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
+        digits[n++] = char('0' + i % 10);
+        i /= 10;
+    } while (i > 0);
+    m_key += '[';
     while (n > 0)
-        out += digits[--n];
+        m_key += digits[--n];
+    m_key += ']';
 }
 
-} // namespace
-
-QByteArray IndexedKey(const char* name, int i)
+const QByteArray& IndexedKeys::operator()(int i)
 {
-    QByteArray key;
-    key.reserve(32);
-    key += name;
-    key += '[';
-    AppendDecimal(key, i);
-    key += ']';
-    return key;
+    m_key.truncate(m_nameLength);
+    appendIndex(i);
+    return m_key;
 }
 
-QByteArray IndexedKey(const char* name, int r, int c)
+const QByteArray& IndexedKeys::operator()(int r, int c)
 {
-    QByteArray key = IndexedKey(name, r);
-    key += '[';
-    AppendDecimal(key, c);
-    key += ']';
-    return key;
+    m_key.truncate(m_nameLength);
+    appendIndex(r);
+    appendIndex(c);
+    return m_key;
 }
 
 } // namespace vx

@@ -19,10 +19,20 @@ ProfileFile OpenSettingFile();
 QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& key, const QString& def);
 
 // The per-index keys are many (a save of the matrices looks up 1530 of them), so they are built and
-// looked up as the file's bytes, without a text conversion per key.
-// "<name>[<i>]", the key of entry i of a per-index table.
-QByteArray IndexedKey(const char* name, int i);
-// "<name>[<r>][<c>]", the key of a cell of a per-unit grid.
-QByteArray IndexedKey(const char* name, int r, int c);
+// looked up as the file's bytes, without a text conversion per key, one after another in one buffer.
+class IndexedKeys {
+public:
+    explicit IndexedKeys(const char* name);
+    // "<name>[<i>]", the key of entry i of a per-index table; valid until the next call.
+    const QByteArray& operator()(int i);
+    // "<name>[<r>][<c>]", the key of a cell of a per-unit grid; valid until the next call.
+    const QByteArray& operator()(int r, int c);
+
+private:
+    void appendIndex(int i);
+
+    QByteArray m_key;
+    qsizetype m_nameLength;
+};
 
 } // namespace vx
