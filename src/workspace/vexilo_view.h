@@ -224,7 +224,9 @@ private:
     // Creates a modeless dialog once: sets the flag, shows it and keeps it in the pointer.
     QWidget* OpenModelessDialog(vx::ViewDialog which, bool& bOpenFlag, QPointer<QWidget>& pointer);
     // Places a modeless dialog on top of the other windows without taking the focus.
-    static void PlaceTopmost(QWidget* dialog, const QPoint& topLeft);
+    // Shows a modeless dialog on top without activating it, then moves it to where topLeft says,
+    // which may depend on its shown size.
+    static void PlaceTopmost(QWidget* dialog, const std::function<QPoint(const QWidget&)>& topLeft);
 
     std::unique_ptr<vx::WallViewFrame> m_ownedFrame;
     vx::WallViewFrame* m_frame = nullptr;

@@ -144,6 +144,9 @@ void CVexiloView::OnUserAdmin()
 
 QWidget* CVexiloView::OpenModelessDialog(vx::ViewDialog which, bool& bOpenFlag, QPointer<QWidget>& pointer)
 {
+    // A dialog that went away without clearing its flag must not lock its command for the run.
+    if (bOpenFlag && !pointer)
+        bOpenFlag = false;
     // An open dialog stays where the operator put it.
     if (bOpenFlag)
         return nullptr;
@@ -160,12 +163,13 @@ QWidget* CVexiloView::OpenModelessDialog(vx::ViewDialog which, bool& bOpenFlag, 
     return dialog;
 }
 
-void CVexiloView::PlaceTopmost(QWidget* dialog, const QPoint& topLeft)
+void CVexiloView::PlaceTopmost(QWidget* dialog, const std::function<QPoint(const QWidget&)>& topLeft)
 {
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    dialog->move(topLeft);
+    // Shown first: a window has its real size and frame only once it is shown.
     dialog->show();
+    dialog->move(topLeft(*dialog));
 }
 
 void CVexiloView::OnImageAdjust()
@@ -174,13 +178,13 @@ void CVexiloView::OnImageAdjust()
     if (theApp.m_nUserLevel == kGuestLevel)
         return;
     if (QWidget* dialog = OpenModelessDialog(vx::ViewDialog::ImageAdjust, m_bImageAdjustDlgOpen, m_pImageAdjustDlg))
-        PlaceTopmost(dialog, mapToGlobal(QPoint(0, 0)));
+        PlaceTopmost(dialog, [this](const QWidget&) { return mapToGlobal(QPoint(0, 0)); });
 }
 
 void CVexiloView::OnSpecialSplice()
 {
     if (QWidget* dialog = OpenModelessDialog(vx::ViewDialog::SpecialSplice, m_bSpliceDlgOpen, m_pSpliceDlg))
-        PlaceTopmost(dialog, mapToGlobal(QPoint(0, 0)));
+        PlaceTopmost(dialog, [this](const QWidget&) { return mapToGlobal(QPoint(0, 0)); });
 }
 
 void CVexiloView::OnDebugWindow()
@@ -193,8 +197,10 @@ void CVexiloView::OnDebugWindow()
         return;
     // At the right edge of the screen, at its own height.
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const int screenRight = screen ? screen->availableGeometry().right() + 1 : dialog->width();
-    PlaceTopmost(dialog, QPoint(screenRight - dialog->frameGeometry().width(), dialog->y()));
+    const int screenRight = screen ? screen->availableGeometry().right() + 1 : 0;
+    PlaceTopmost(dialog, [screenRight](const QWidget& shown) {
+        return QPoint(screenRight - shown.frameGeometry().width(), shown.y());
+    });
 }
 
 void CVexiloView::OnBoardTypePane()

@@ -47,6 +47,11 @@ WallGrid::WallGrid(QWidget* parent) : QTableWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
+    // The cells always share the client area exactly, however many units and however small the
+    // window: no header minimum may widen a cell past its share, and nothing may scroll the wall.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setAutoScroll(false);
 }
 
 void WallGrid::Setup(int rows, int cols)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,36 @@ TEST_F(WallGridTest, CellsFillTheGridWithTheRemainderOnTheFirstColumnsAndRows)
         EXPECT_EQ(m_view->m_nUnitWidth, c.unitWidth);
         EXPECT_EQ(m_view->m_nUnitHeight, c.unitHeight);
     }
+}
+
+TEST_F(WallGridTest, ALargeWallStillFillsASmallGridAndNeverScrolls)
+{
+    // Fifteen units a side in a small window: each cell gets its share, however thin, so every
+    // unit stays on screen and where the wall puts it.
+    vxtest::ResetSettings(15, 15);
+    ShowView();
+    m_view->resize(200, 100);
+    QCoreApplication::processEvents();
+    const vx::WallGrid& grid = m_view->m_wallGrid;
+    int width = 0;
+    int height = 0;
+    for (int i = 0; i < 15; ++i) {
+        width += grid.columnWidth(i);
+        height += grid.rowHeight(i);
+    }
+    EXPECT_EQ(width, 200);
+    EXPECT_EQ(height, 100);
+    EXPECT_EQ(m_view->m_nUnitWidth, 200 / 15);
+    EXPECT_EQ(m_view->m_nUnitHeight, 100 / 15);
+
+    // A drag that runs past the last column selects up to it and leaves the wall in place.
+    QWidget* viewport = m_view->m_wallGrid.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseMove(viewport, QPoint(260, 140));
+    QTest::qWait(150);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(260, 140));
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
 }
 
 TEST_F(WallGridTest, UnitColoursFollowColorIndexOrStaySilver)

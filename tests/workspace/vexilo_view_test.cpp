@@ -12,6 +12,10 @@
 #include <QTimer>
 #include <QTest>
 
+#include <QVBoxLayout>
+
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -325,7 +329,11 @@ TEST_F(WallViewTest, ModelessDialogsOpenOnceAndOnlyAtTheirLevel)
     int debugMade = 0;
     m_view->SetDialogFactory(vx::ViewDialog::DebugWindow, [&debugMade](CVexiloView&) -> QWidget* {
         ++debugMade;
-        return new QDialog;
+        // Its size comes from its layout, so it is known only once the window is shown.
+        auto* debug = new QDialog;
+        auto* layout = new QVBoxLayout(debug);
+        layout->addWidget(new QPushButton(QStringLiteral("Send")));
+        return debug;
     });
     theApp.m_nUserLevel = 9;
     m_view->OnDebugWindow();
@@ -334,6 +342,17 @@ TEST_F(WallViewTest, ModelessDialogsOpenOnceAndOnlyAtTheirLevel)
     m_view->OnDebugWindow();
     EXPECT_EQ(debugMade, 1);
     EXPECT_TRUE(m_view->m_bDebugDlgOpen);
+    // It stands against the right edge of the screen.
+    QWidget* debug = m_view->m_pDebugDlg;
+    ASSERT_NE(debug, nullptr);
+    EXPECT_EQ(debug->frameGeometry().right(), m_view->screen()->availableGeometry().right());
+    delete debug;
+
+    // A dialog gone without clearing its flag does not lock its command.
+    ASSERT_TRUE(m_view->m_bDebugDlgOpen);
+    m_view->OnDebugWindow();
+    EXPECT_EQ(debugMade, 2);
+    delete m_view->m_pDebugDlg.data();
 }
 
 TEST_F(WallViewTest, SetupCommandsRunTheirDialogsModally)
