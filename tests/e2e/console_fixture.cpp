@@ -35,7 +35,7 @@ bool ConsoleProcess::start()
 
 bool ConsoleProcess::waitUntil(const std::function<bool()>& done)
 {
-    const QDeadlineTimer deadline(kConsoleTimeoutMs);
+    const QDeadlineTimer deadline(kE2eTimeoutMs);
     while (!done()) {
         if (m_process.state() != QProcess::Running || deadline.hasExpired())
             return done();
@@ -47,7 +47,7 @@ bool ConsoleProcess::waitUntil(const std::function<bool()>& done)
 void ConsoleProcess::terminateCleanly()
 {
     m_process.terminate();
-    ASSERT_TRUE(m_process.waitForFinished(kConsoleTimeoutMs));
+    ASSERT_TRUE(m_process.waitForFinished(kE2eTimeoutMs));
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_process.exitCode(), 0);
 }

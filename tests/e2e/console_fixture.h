@@ -10,8 +10,8 @@
 
 namespace vxtest {
 
-// Ample for a start-up; only a hung console ever reaches it.
-inline constexpr int kConsoleTimeoutMs = 20000;
+// Ample for a start-up or a close; only a hung console ever reaches it.
+inline constexpr int kE2eTimeoutMs = 20000;
 
 class ConsoleProcess {
 public:

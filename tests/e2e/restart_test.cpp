@@ -41,16 +41,6 @@ protected:
         ASSERT_EQ(theApp.m_nUserLevel, 8);
     }
 
-    // Lets the posted close run, as the event loop would, then ends the run as main() does.
-    void closeAndExit()
-    {
-        const QDeadlineTimer deadline(vxtest::kConsoleTimeoutMs);
-        while (vx::AppMainWindow() != nullptr && vx::AppMainWindow()->isVisible() && !deadline.hasExpired())
-            QTest::qWait(10);
-        EXPECT_FALSE(vx::AppMainWindow() != nullptr && vx::AppMainWindow()->isVisible());
-        theApp.ExitInstance();
-    }
-
     std::optional<QString> token() const { return store.readText(RestartTokenName()); }
 
     std::unique_ptr<vxtest::ConsoleProcess> child;
@@ -91,7 +81,7 @@ TEST_F(RestartTest, TheLanguageCommandBringsUpANewConsoleWithoutALoginAtTheSameL
     // The new console takes the level from the token, skips the login and clears the token.
     QByteArray output;
     QProcess& console = child->process();
-    const QDeadlineTimer deadline(vxtest::kConsoleTimeoutMs);
+    const QDeadlineTimer deadline(vxtest::kE2eTimeoutMs);
     while (!output.contains("restarted at access level 8") && console.state() == QProcess::Running
            && !deadline.hasExpired()) {
         console.waitForReadyRead(100);
