@@ -73,8 +73,8 @@ PanelLimits PanelLimitsOf(const QString& uiUnitMode)
     return {7, 31};
 }
 
-// A stored wall size counts by its low 8 bits, as the grid takes it.
-int PanelCount(const QString& text)
+// A stored wall size or language counts by its low 8 bits, as the byte that takes it.
+int LowByteOf(const QString& text)
 {
     return vx::DecimalTextToInt(text) & 0xFF;
 }
@@ -174,7 +174,7 @@ void CVexiloApp::LoadLanguage(vx::ProfileFile& ini)
     const QString text = vx::ReadWriteBack(ini, kLanguageSection, kLanguageKey, QStringLiteral("0"));
     // The text tables have a Chinese and an English column only: any number but 1 means Chinese, so
     // no stored value can select a column that does not exist. The file keeps the text as it was.
-    g_language = (vx::DecimalTextToInt(text) & 0xFF) == 1 ? 1 : 0;
+    g_language = LowByteOf(text) == 1 ? 1 : 0;
 }
 
 void CVexiloApp::SaveLanguage()
@@ -239,8 +239,8 @@ void CVexiloApp::LoadPanelConfig(vx::ProfileFile& ini)
     // A size that passes keeps its text as stored (a leading zero stays); an unusable column count
     // follows the row count as corrected.
     const PanelLimits limits = PanelLimitsOf(m_settings.m_strUiUnitMode);
-    const int rows = PanelCount(m_settings.m_strPanelMaxRow);
-    const int cols = PanelCount(m_settings.m_strPanelMaxCol);
+    const int rows = LowByteOf(m_settings.m_strPanelMaxRow);
+    const int cols = LowByteOf(m_settings.m_strPanelMaxCol);
     if (rows == 0 || rows > limits.m_nMaxRow)
         m_settings.m_strPanelMaxRow = kPanelSizeFallback;
     if (cols == 0 || cols > limits.m_nMaxCol)
