@@ -61,9 +61,10 @@ std::optional<int> RestoreRestartSession(vx::RegistryStore& store)
     if (!store.openOrCreate())
         return std::nullopt;
     const QString name = RestartTokenName();
+    const QString idle = IdleRestartToken();
     const std::optional<QString> token = store.readText(name);
     std::optional<int> level;
-    if (token && *token != IdleRestartToken()) {
+    if (token && *token != idle) {
         for (int l = 0; l <= kHighestTokenLevel && !level; ++l) {
             if (*token == PendingRestartToken(l))
                 level = l;
@@ -71,7 +72,7 @@ std::optional<int> RestoreRestartSession(vx::RegistryStore& store)
     }
     // Cleared in every case; a pending token that can be neither set idle nor removed would skip the
     // login again at every start, so the restart is then not honoured.
-    if (!store.writeText(name, IdleRestartToken()) && !store.remove(name))
+    if (!store.writeText(name, idle) && !store.remove(name))
         return std::nullopt;
     return level;
 }

@@ -17,6 +17,10 @@ class CMainFrame;
 class CVexiloView;
 class CUserLoginDlg;
 
+namespace vx {
+class ProfileFile;
+}
+
 // The wall size the wall view holds (rows and columns of units).
 struct WallSize {
     uint8_t m_nRows = 0;
@@ -87,6 +91,22 @@ public:
     // SavePanelConfig takes the wall size from the wall view. The view lives in the GUI library, so it
     // installs this reader when it is built; without one the saver writes the members as they stand.
     std::function<WallSize()> m_viewWallSize;
+
+private:
+    // The loaders' work on a file the caller has opened and saves: each loader above opens its own,
+    // LoadAllSettings one for every section.
+    void LoadBoardType(vx::ProfileFile& ini);
+    void LoadUiUnitMode(vx::ProfileFile& ini);
+    void LoadLanguage(vx::ProfileFile& ini);
+    void LoadWindowTitle(vx::ProfileFile& ini);
+    void LoadInputSource(vx::ProfileFile& ini);
+    void LoadPanelConfig(vx::ProfileFile& ini);
+    void LoadPortConfig(vx::ProfileFile& ini);
+    void LoadMatrixConfig(vx::ProfileFile& ini);
+    void LoadUnitColors(vx::ProfileFile& ini);
+    void LoadMatrixCycle(vx::ProfileFile& ini);
+    void LoadTimerConfig(vx::ProfileFile& ini);
+    void LoadSkipLoginUi(vx::ProfileFile& ini);
 };
 
 extern CVexiloApp theApp;

@@ -52,13 +52,18 @@ constexpr TimerKeyRow kTimerKeys[] = {
 void CVexiloApp::LoadUnitColors()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadUnitColors(ini);
+    ini.save();
+}
+
+void CVexiloApp::LoadUnitColors(vx::ProfileFile& ini)
+{
     m_settings.m_strUnitColorEn = vx::ReadWriteBack(ini, kUnitColorSection, kUnitColorEnKey, QStringLiteral("0"));
     const QByteArray section = kUnitColorSection.toLatin1();
     const QByteArray noColor = kNoUnitColor.toLatin1();
     vx::IndexedKeys keys("ColorIndex");
     for (int i = 0; i < AppSettings::kColorEntries; ++i)
         m_settings.m_strColorIndex[i] = vx::FromGbk(ini.readBytes(section, keys(i), noColor));
-    ini.save();
 }
 
 void CVexiloApp::SaveUnitColors()
@@ -77,8 +82,14 @@ void CVexiloApp::SaveUnitColors()
 
 void CVexiloApp::LoadMatrixCycle()
 {
-    MatrixCycleSettings& cycle = m_settings.m_cycle;
     vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadMatrixCycle(ini);
+    ini.save();
+}
+
+void CVexiloApp::LoadMatrixCycle(vx::ProfileFile& ini)
+{
+    MatrixCycleSettings& cycle = m_settings.m_cycle;
     cycle.m_strStart = vx::ReadWriteBack(ini, kCycleSection, kCycleStartKey, QStringLiteral("1"));
     cycle.m_strEnd = vx::ReadWriteBack(ini, kCycleSection, kCycleEndKey, QStringLiteral("1"));
     cycle.m_strTimer = vx::ReadWriteBack(ini, kCycleSection, kCycleTimerKey, QStringLiteral("10"));
@@ -102,7 +113,6 @@ void CVexiloApp::LoadMatrixCycle()
             }
         }
     }
-    ini.save();
 }
 
 void CVexiloApp::SaveMatrixCycle()
@@ -129,11 +139,16 @@ void CVexiloApp::SaveMatrixCycle()
 
 void CVexiloApp::LoadTimerConfig()
 {
-    TimerSettings& timer = m_settings.m_timer;
     vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadTimerConfig(ini);
+    ini.save();
+}
+
+void CVexiloApp::LoadTimerConfig(vx::ProfileFile& ini)
+{
+    TimerSettings& timer = m_settings.m_timer;
     for (const TimerKeyRow& row : kTimerKeys)
         timer.*row.m_member = vx::ReadWriteBack(ini, kTimerSection, QLatin1String(row.m_key), QLatin1String(row.m_default));
-    ini.save();
 }
 
 void CVexiloApp::SaveTimerConfig()

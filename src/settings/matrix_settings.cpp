@@ -107,6 +107,12 @@ void WriteIfChanged(vx::ProfileFile& ini, const QByteArray& section, const QByte
 void CVexiloApp::LoadMatrixConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadMatrixConfig(ini);
+    ini.save();
+}
+
+void CVexiloApp::LoadMatrixConfig(vx::ProfileFile& ini)
+{
     vx::IndexedKeys inNmKeys("InNm");
     vx::IndexedKeys outKeys("Out");
     const QString configModeKey = GetUiText(kConfigModeKeyText);
@@ -131,7 +137,6 @@ void CVexiloApp::LoadMatrixConfig()
             matrix.m_strOut[i] = vx::FromGbk(ini.readBytes(sectionBytes, outKeys(i), OutDefault(i)));
         }
     }
-    ini.save();
 }
 
 void CVexiloApp::SaveMatrixConfig()

@@ -1,6 +1,7 @@
 // The small Setting.ini sections: board type, login and addressing options, language, window title,
 // input source, wall size and ports, and the start-up load of every section. CVexiloApp methods; UI
-// thread only. Each call opens the file once and saves it once.
+// thread only. Each call opens the file once and saves it once; the start-up load shares one
+// opening among all sections.
 #include "app/vexilo_app.h"
 
 #include "i18n/ui_text.h"
@@ -72,8 +73,8 @@ PanelLimits PanelLimitsOf(const QString& uiUnitMode)
     return {7, 31};
 }
 
-// A stored wall size counts by its low 8 bits, as the grid takes it.
-int PanelCount(const QString& text)
+// A stored wall size or language counts by its low 8 bits, as the byte that takes it.
+int LowByteOf(const QString& text)
 {
     return vx::DecimalTextToInt(text) & 0xFF;
 }
@@ -83,26 +84,34 @@ int PanelCount(const QString& text)
 void CVexiloApp::LoadAllSettings()
 {
     // The addressing mode comes before the wall size, whose check depends on it; the language before
-    // every section whose key names or defaults are texts of the current language.
-    LoadBoardType();
-    LoadUiUnitMode();
-    LoadLanguage();
-    LoadWindowTitle();
-    LoadInputSource();
-    LoadPanelConfig();
-    LoadPortConfig();
-    LoadMatrixConfig();
-    LoadUnitColors();
-    LoadMatrixCycle();
-    LoadTimerConfig();
-    LoadSkipLoginUi();
+    // every section whose key names or defaults are texts of the current language. All sections
+    // share one reading of the file and one save.
+    vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadBoardType(ini);
+    LoadUiUnitMode(ini);
+    LoadLanguage(ini);
+    LoadWindowTitle(ini);
+    LoadInputSource(ini);
+    LoadPanelConfig(ini);
+    LoadPortConfig(ini);
+    LoadMatrixConfig(ini);
+    LoadUnitColors(ini);
+    LoadMatrixCycle(ini);
+    LoadTimerConfig(ini);
+    LoadSkipLoginUi(ini);
+    ini.save();
 }
 
 void CVexiloApp::LoadBoardType()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
-    m_settings.m_strBoardType = vx::ReadWriteBack(ini, kBoardTypeSection, kBoardTypeKey, QStringLiteral("0"));
+    LoadBoardType(ini);
     ini.save();
+}
+
+void CVexiloApp::LoadBoardType(vx::ProfileFile& ini)
+{
+    m_settings.m_strBoardType = vx::ReadWriteBack(ini, kBoardTypeSection, kBoardTypeKey, QStringLiteral("0"));
 }
 
 void CVexiloApp::SaveBoardType()
@@ -115,8 +124,13 @@ void CVexiloApp::SaveBoardType()
 void CVexiloApp::LoadUiUnitMode()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
-    vx::ReadWriteBack(ini, kLoginUiSection, kUiUnitModeKey, QStringLiteral("0"));
+    LoadUiUnitMode(ini);
     ini.save();
+}
+
+void CVexiloApp::LoadUiUnitMode(vx::ProfileFile& ini)
+{
+    vx::ReadWriteBack(ini, kLoginUiSection, kUiUnitModeKey, QStringLiteral("0"));
     // The 7 x 31 addressing is never in force: the stored choice stays in the file, but every run
     // starts in 15 x 15.
     m_settings.m_strUiUnitMode = QStringLiteral("0");
@@ -132,8 +146,13 @@ void CVexiloApp::SaveUiUnitMode()
 void CVexiloApp::LoadSkipLoginUi()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
-    m_settings.m_strSkipLoginUi = vx::ReadWriteBack(ini, kLoginUiSection, kSkipLoginUiKey, QStringLiteral("0"));
+    LoadSkipLoginUi(ini);
     ini.save();
+}
+
+void CVexiloApp::LoadSkipLoginUi(vx::ProfileFile& ini)
+{
+    m_settings.m_strSkipLoginUi = vx::ReadWriteBack(ini, kLoginUiSection, kSkipLoginUiKey, QStringLiteral("0"));
 }
 
 void CVexiloApp::SaveSkipLoginUi()
@@ -146,11 +165,16 @@ void CVexiloApp::SaveSkipLoginUi()
 void CVexiloApp::LoadLanguage()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
-    const QString text = vx::ReadWriteBack(ini, kLanguageSection, kLanguageKey, QStringLiteral("0"));
+    LoadLanguage(ini);
     ini.save();
+}
+
+void CVexiloApp::LoadLanguage(vx::ProfileFile& ini)
+{
+    const QString text = vx::ReadWriteBack(ini, kLanguageSection, kLanguageKey, QStringLiteral("0"));
     // The text tables have a Chinese and an English column only: any number but 1 means Chinese, so
     // no stored value can select a column that does not exist. The file keeps the text as it was.
-    g_language = (vx::DecimalTextToInt(text) & 0xFF) == 1 ? 1 : 0;
+    g_language = LowByteOf(text) == 1 ? 1 : 0;
 }
 
 void CVexiloApp::SaveLanguage()
@@ -163,10 +187,15 @@ void CVexiloApp::SaveLanguage()
 void CVexiloApp::LoadWindowTitle()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadWindowTitle(ini);
+    ini.save();
+}
+
+void CVexiloApp::LoadWindowTitle(vx::ProfileFile& ini)
+{
     // Each language keeps its own title, under its own key.
     m_settings.m_strWindowTitle = vx::ReadWriteBack(ini, kUserUiSection, GetUiText(kWindowTitleKeyText),
                                                     GetUiText(kWindowTitleDefaultText));
-    ini.save();
 }
 
 void CVexiloApp::SaveWindowTitle()
@@ -179,8 +208,13 @@ void CVexiloApp::SaveWindowTitle()
 void CVexiloApp::LoadInputSource()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
-    m_settings.m_strInputSource = vx::ReadWriteBack(ini, kInputSourceSection, kInputSourceKey, QStringLiteral("HDMI"));
+    LoadInputSource(ini);
     ini.save();
+}
+
+void CVexiloApp::LoadInputSource(vx::ProfileFile& ini)
+{
+    m_settings.m_strInputSource = vx::ReadWriteBack(ini, kInputSourceSection, kInputSourceKey, QStringLiteral("HDMI"));
 }
 
 void CVexiloApp::SaveInputSource()
@@ -193,14 +227,20 @@ void CVexiloApp::SaveInputSource()
 void CVexiloApp::LoadPanelConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadPanelConfig(ini);
+    ini.save();
+}
+
+void CVexiloApp::LoadPanelConfig(vx::ProfileFile& ini)
+{
     m_settings.m_strPanelMaxRow = ini.read(kPanelSection, kPanelMaxRowKey, kPanelSizeFallback);
     m_settings.m_strPanelMaxCol = ini.read(kPanelSection, kPanelMaxColKey, kPanelSizeFallback);
 
     // A size that passes keeps its text as stored (a leading zero stays); an unusable column count
     // follows the row count as corrected.
     const PanelLimits limits = PanelLimitsOf(m_settings.m_strUiUnitMode);
-    const int rows = PanelCount(m_settings.m_strPanelMaxRow);
-    const int cols = PanelCount(m_settings.m_strPanelMaxCol);
+    const int rows = LowByteOf(m_settings.m_strPanelMaxRow);
+    const int cols = LowByteOf(m_settings.m_strPanelMaxCol);
     if (rows == 0 || rows > limits.m_nMaxRow)
         m_settings.m_strPanelMaxRow = kPanelSizeFallback;
     if (cols == 0 || cols > limits.m_nMaxCol)
@@ -208,7 +248,6 @@ void CVexiloApp::LoadPanelConfig()
 
     ini.write(kPanelSection, kPanelMaxRowKey, m_settings.m_strPanelMaxRow);
     ini.write(kPanelSection, kPanelMaxColKey, m_settings.m_strPanelMaxCol);
-    ini.save();
 }
 
 void CVexiloApp::SavePanelConfig()
@@ -227,6 +266,12 @@ void CVexiloApp::SavePanelConfig()
 void CVexiloApp::LoadPortConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
+    LoadPortConfig(ini);
+    ini.save();
+}
+
+void CVexiloApp::LoadPortConfig(vx::ProfileFile& ini)
+{
     for (int i = 0; i < AppSettings::kPorts; ++i) {
         const PortKeyRow& row = kPortKeys[i];
         PortSettings& port = m_settings.m_ports[i];
@@ -241,7 +286,6 @@ void CVexiloApp::LoadPortConfig()
     }
     m_strNetConnEn = vx::ReadWriteBack(ini, kPortSection, kNetConnEnKey, QStringLiteral("0"));
     m_strNetIPaddr = vx::ReadWriteBack(ini, kPortSection, kNetIPaddrKey, kDefaultNetIPaddr);
-    ini.save();
 }
 
 void CVexiloApp::SavePortConfig()

@@ -1,78 +1,29 @@
+// The console's first start as a separate process: the default Setting.ini it writes, a saved source
+// the board lacks, and a clean end on SIGTERM.
+#include "console_fixture.h"
 #include "support/temp_dir.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Ample for a start-up; only a hung console ever reaches it.
-constexpr int kStartTimeoutMs = 20000;
-
-class ConsoleRun {
-public:
-    explicit ConsoleRun(const vxtest::ScopedWorkDir& dir)
-        : m_dir(dir)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(dir.path());
-        m_process.setProgram(QStringLiteral(VX_CONSOLE_EXE));
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-    }
-    ~ConsoleRun()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    bool start()
-    {
-        m_process.start();
-        return m_process.waitForStarted();
-    }
-
-    // Waits until Setting.ini holds `needle` (any content when it is empty) or the console ends.
-    bool waitForSettings(const QByteArray& needle)
-    {
-        const QDeadlineTimer deadline(kStartTimeoutMs);
-        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-            const QByteArray ini = m_dir.read(QStringLiteral("Setting.ini"));
-            if (!ini.isEmpty() && ini.contains(needle))
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
-    }
-
-    // SIGTERM, then the console must close its window and leave with status 0.
-    void terminateCleanly()
-    {
-        m_process.terminate();
-        ASSERT_TRUE(m_process.waitForFinished(kStartTimeoutMs));
-        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(m_process.exitCode(), 0);
-    }
-
-private:
-    const vxtest::ScopedWorkDir& m_dir;
-    QProcess m_process;
-};
+// Waits until Setting.ini holds `needle` (any content when it is empty) while the console runs.
+bool WaitForSettings(vxtest::ConsoleProcess& console, const vxtest::ScopedWorkDir& dir, const QByteArray& needle)
+{
+    return console.waitUntil([&] {
+        const QByteArray ini = dir.read(QStringLiteral("Setting.ini"));
+        return !ini.isEmpty() && ini.contains(needle);
+    });
+}
 
 TEST(FirstStart, WritesTheDefaultSettingsAndEndsCleanlyOnSigterm)
 {
     vxtest::ScopedWorkDir dir;
-    ConsoleRun console(dir);
+    vxtest::ConsoleProcess console(dir.path());
     ASSERT_TRUE(console.start());
-    ASSERT_TRUE(console.waitForSettings({}));
+    ASSERT_TRUE(WaitForSettings(console, dir, {}));
     console.terminateCleanly();
 
     const QByteArray ini = dir.read(QStringLiteral("Setting.ini"));
@@ -87,9 +38,9 @@ TEST(FirstStart, MovesASavedSourceTheBoardLacksToTheBoardsFirstSource)
               "[---BOARD TYPE---]\r\nBoardType=2\r\n"
               "[---INPUT SOURCE---]\r\nInputSource=VIDEO\r\n"
               "[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n");
-    ConsoleRun console(dir);
+    vxtest::ConsoleProcess console(dir.path());
     ASSERT_TRUE(console.start());
-    EXPECT_TRUE(console.waitForSettings("InputSource=VIDEO 1"));
+    EXPECT_TRUE(WaitForSettings(console, dir, "InputSource=VIDEO 1"));
     console.terminateCleanly();
 }
 
@@ -100,10 +51,10 @@ TEST(FirstStart, WritesExactlyTheFirstStartSettingFile)
     const QByteArray expected = fixture.readAll();
 
     vxtest::ScopedWorkDir dir;
-    ConsoleRun console(dir);
+    vxtest::ConsoleProcess console(dir.path());
     ASSERT_TRUE(console.start());
     // The timer section is the last one a first start writes.
-    ASSERT_TRUE(console.waitForSettings("HardwareShutDownType=1\r\n"));
+    ASSERT_TRUE(WaitForSettings(console, dir, "HardwareShutDownType=1\r\n"));
     console.terminateCleanly();
     EXPECT_EQ(dir.read(QStringLiteral("Setting.ini")), expected);
 }

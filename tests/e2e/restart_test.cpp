@@ -4,6 +4,7 @@
 #include "access/restart_session.h"
 #include "app/ui/app_startup.h"
 #include "app/ui/restart_program.h"
+#include "console_fixture.h"
 #include "i18n/ui_text.h"
 #include "platform/process_restart.h"
 #include "start_fixture.h"
@@ -20,19 +21,13 @@
 
 namespace {
 
-// Ample for a start-up; only a hung console ever reaches it.
-constexpr int kTimeoutMs = 20000;
-
 class RestartTest : public vxtest::StartTest {
 protected:
     void TearDown() override
     {
         vx::SetProgramLauncher({});
         vx::RegistryStore::keepSettingsGroup();
-        if (child && child->state() != QProcess::NotRunning) {
-            child->kill();
-            child->waitForFinished();
-        }
+        child.reset();
         StartTest::TearDown();
     }
 
@@ -46,19 +41,9 @@ protected:
         ASSERT_EQ(theApp.m_nUserLevel, 8);
     }
 
-    // Lets the posted close run, as the event loop would, then ends the run as main() does.
-    void closeAndExit()
-    {
-        const QDeadlineTimer deadline(kTimeoutMs);
-        while (vx::AppMainWindow() != nullptr && vx::AppMainWindow()->isVisible() && !deadline.hasExpired())
-            QTest::qWait(10);
-        EXPECT_FALSE(vx::AppMainWindow() != nullptr && vx::AppMainWindow()->isVisible());
-        theApp.ExitInstance();
-    }
-
     std::optional<QString> token() const { return store.readText(RestartTokenName()); }
 
-    std::unique_ptr<QProcess> child;
+    std::unique_ptr<vxtest::ConsoleProcess> child;
 };
 
 TEST_F(RestartTest, TheLanguageCommandBringsUpANewConsoleWithoutALoginAtTheSameLevel)
@@ -75,11 +60,8 @@ TEST_F(RestartTest, TheLanguageCommandBringsUpANewConsoleWithoutALoginAtTheSameL
         launch = Launch{program, cwd, vx::AppMainWindow() == nullptr, token()};
         // The console stands in for this test program; it inherits the scratch folders through
         // the environment, as the restarted program would.
-        child = std::make_unique<QProcess>();
-        child->setProgram(QStringLiteral(VX_CONSOLE_EXE));
-        child->setWorkingDirectory(cwd);
-        child->start();
-        return child->waitForStarted();
+        child = std::make_unique<vxtest::ConsoleProcess>(cwd, QProcess::SeparateChannels);
+        return child->start();
     });
 
     // The language command: the new language is saved, then the program restarts.
@@ -98,20 +80,18 @@ TEST_F(RestartTest, TheLanguageCommandBringsUpANewConsoleWithoutALoginAtTheSameL
 
     // The new console takes the level from the token, skips the login and clears the token.
     QByteArray output;
-    const QDeadlineTimer deadline(kTimeoutMs);
-    while (!output.contains("restarted at access level 8") && child->state() == QProcess::Running
+    QProcess& console = child->process();
+    const QDeadlineTimer deadline(vxtest::kE2eTimeoutMs);
+    while (!output.contains("restarted at access level 8") && console.state() == QProcess::Running
            && !deadline.hasExpired()) {
-        child->waitForReadyRead(100);
-        output += child->readAllStandardError();
+        console.waitForReadyRead(100);
+        output += console.readAllStandardError();
     }
     EXPECT_TRUE(output.contains("restarted at access level 8")) << output.constData();
     EXPECT_EQ(token(), IdleRestartToken());
     EXPECT_TRUE(dir.read(QStringLiteral("Setting.ini")).contains("Language=" + QByteArray::number(newLanguage)));
 
-    child->terminate();
-    ASSERT_TRUE(child->waitForFinished(kTimeoutMs));
-    EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child->exitCode(), 0);
+    child->terminateCleanly();
 }
 
 TEST_F(RestartTest, ARestartWhoseNewProcessCannotStartLeavesNoPendingToken)

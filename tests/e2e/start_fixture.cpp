@@ -1,9 +1,13 @@
 // The start-up fixture. UI thread only.
 #include "start_fixture.h"
 
+#include "app/ui/app_startup.h"
+#include "console_fixture.h"
 #include "res/control_ids.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -30,6 +34,15 @@ bool StartTest::start(const std::function<void(CUserLoginDlg&, QLineEdit* box)>&
     });
     poll.start();
     return theApp.InitInstance();
+}
+
+void StartTest::closeAndExit()
+{
+    const QDeadlineTimer deadline(kE2eTimeoutMs);
+    while (vx::AppMainWindow() != nullptr && vx::AppMainWindow()->isVisible() && !deadline.hasExpired())
+        QTest::qWait(10);
+    EXPECT_FALSE(vx::AppMainWindow() != nullptr && vx::AppMainWindow()->isVisible());
+    theApp.ExitInstance();
 }
 
 QStringList StartTest::messages() const

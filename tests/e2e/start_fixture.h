@@ -46,6 +46,10 @@ protected:
 
     QStringList messages() const;
 
+    // Lets the posted close of the main window run, as the event loop would, then ends the run as
+    // main() does.
+    void closeAndExit();
+
     ScopedWorkDir dir;
     ScopedTestFactoryPasswords factory;
     vx::RegistryStore store;

@@ -7,14 +7,9 @@
 #include "workspace/main_frame.h"
 #include "workspace/vexilo_view.h"
 
-#include <QDeadlineTimer>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kTimeoutMs = 20000;
 
 class WallViewRestartTest : public vxtest::StartTest {
 protected:
@@ -45,10 +40,7 @@ TEST_F(WallViewRestartTest, LanguageCommandSavesTheLanguageAndRestartsOnceTheWin
     EXPECT_TRUE(dir.read(QStringLiteral("Setting.ini")).contains("Language=1"));
     EXPECT_EQ(launches, 0);
 
-    const QDeadlineTimer deadline(kTimeoutMs);
-    while (vx::AppMainWindow() != nullptr && vx::AppMainWindow()->isVisible() && !deadline.hasExpired())
-        QTest::qWait(10);
-    theApp.ExitInstance();
+    closeAndExit();
     EXPECT_EQ(launches, 1);
     EXPECT_TRUE(windowGoneAtLaunch);
 }
