@@ -147,7 +147,8 @@ public:
     void OnUpdateMatrixPane(vx::CommandUi& ui);
     void OnUpdateBoardTypePane(vx::CommandUi& ui);
     void UpdateCommStatus() override;
-    void OnNetConnected() override;
+    // After a connection attempt the link only refreshes the status above; public on the view.
+    using vx::WallLink::OnNetConnected;
 
     // The grid's messages: the board type's menu on a right-button release, the unit's source on a
     // left-button release.

@@ -90,8 +90,3 @@ void CVexiloView::UpdateCommStatus()
         m_registry->requestUpdate();
     }
 }
-
-void CVexiloView::OnNetConnected()
-{
-    UpdateCommStatus();
-}
