@@ -11,14 +11,6 @@
 
 #include <QAction>
 
-namespace {
-
-constexpr uint8_t kGuestLevel = 0;
-constexpr uint8_t kEngineerLevel = 8;
-constexpr uint8_t kFactoryLevel = 9;
-
-} // namespace
-
 bool CVexiloView::LinkOrPreview() const
 {
     return m_bNoCommMode || !IsPortClosed(0);
