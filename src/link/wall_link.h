@@ -9,13 +9,13 @@
 #include "link/ui_waker.h"
 #include "link/wall_frame.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -109,7 +109,7 @@ public:
     uint32_t m_nQueueTimerMs = 0;
 
     std::mutex m_csRx;
-    std::deque<uint8_t> m_rxBytes; // guarded by m_csRx
+    QByteArray m_rxBytes; // guarded by m_csRx
     std::atomic<bool> m_bShowRxData{false};
     bool m_bRxHexDisplay = false;
     bool m_bRxAutoClear = false;

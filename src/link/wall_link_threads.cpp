@@ -120,7 +120,7 @@ void WallLink::SerialReadThread(PortDevice* device, uint64_t nGeneration)
         bool bWake;
         {
             std::lock_guard lock(m_csRx);
-            m_rxBytes.insert(m_rxBytes.end(), bytes.begin(), bytes.end());
+            m_rxBytes += bytes;
             bWake = !m_bRxPosted;
             m_bRxPosted = true;
         }
@@ -196,29 +196,25 @@ void WallLink::OnLinkWake()
 
 void WallLink::OnRxData()
 {
-    std::deque<uint8_t> bytes;
+    QByteArray bytes;
     {
         std::lock_guard lock(m_csRx);
         bytes.swap(m_rxBytes);
         m_bRxPosted = false;
     }
-    if (bytes.empty())
+    if (bytes.isEmpty())
         return;
 
     QString piece;
     if (m_bRxHexDisplay) {
         piece.reserve(qsizetype(bytes.size()) * 3);
-        for (uint8_t byte : bytes) {
+        for (char byte : bytes) {
             piece += QLatin1Char(' ');
-            piece += ByteToHex(byte);
+            piece += ByteToHex(uint8_t(byte));
         }
     } else {
         // The controller's texts are GBK, like every text the program sends it.
-        QByteArray raw;
-        raw.reserve(qsizetype(bytes.size()));
-        for (uint8_t byte : bytes)
-            raw += char(byte);
-        piece = FromGbk(raw);
+        piece = FromGbk(bytes);
     }
     if (!m_bRxTextStarted) {
         // The first piece shown starts without the blank of the hex display.

@@ -1,9 +1,11 @@
-// Test doubles of the link tests: a scripted port device, pseudo-terminal pairs, and a wall link whose
-// seams record what they are asked. Used on the test's (UI) thread; the scripted device is also used
-// by the link's threads and guards its state with its own mutex.
+// Test doubles of the link tests: a scripted port device and a wall link whose seams record what they
+// are asked. Used on the test's (UI) thread; the scripted device is also used by the link's threads
+// and guards its state with its own mutex.
 #pragma once
 
 #include "link/wall_link.h"
+#include "support/pty_pair.h"
+#include "support/wait_until.h"
 
 #include <QByteArray>
 #include <QString>
@@ -75,33 +77,6 @@ private:
     std::shared_ptr<FakeWire> m_wire;
     bool m_bOpen = false;
 };
-
-// A pseudo-terminal pair; the link opens the slave by its path, the test speaks through the master.
-class PtyPair {
-public:
-    PtyPair();
-    ~PtyPair();
-    PtyPair(const PtyPair&) = delete;
-    PtyPair& operator=(const PtyPair&) = delete;
-
-    QString Path() const { return m_path; }
-    bool IsValid() const { return m_master >= 0; }
-    void Write(const QByteArray& bytes);
-    // Reads until nBytes arrived or the limit passed; returns what arrived.
-    QByteArray Read(int nBytes, std::chrono::milliseconds limit = std::chrono::seconds(10));
-    // Bytes written by the master that no one on the slave side has read yet.
-    int PendingToSlave() const;
-    // The device disappears for whoever has the slave open.
-    void Close();
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_path;
-};
-
-// Runs the event loop until the condition holds; false when the limit passed first.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 // A wall link whose seams record what they are asked; the queue timer is ticked by hand.
 class TestLink : public vx::WallLink {

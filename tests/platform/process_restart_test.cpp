@@ -2,11 +2,10 @@
 #include "platform/process_restart.h"
 
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -14,14 +13,10 @@ namespace {
 
 QByteArray WaitForFile(const vxtest::ScopedWorkDir& dir, const QString& name)
 {
-    const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        const QByteArray bytes = dir.read(name);
-        if (bytes.endsWith("end\n"))
-            return bytes;
-        QThread::msleep(10);
-    }
-    return {};
+    QByteArray bytes;
+    if (!vxtest::WaitUntil([&] { return (bytes = dir.read(name)).endsWith("end\n"); }))
+        return {};
+    return bytes;
 }
 
 TEST(ProcessRestart, StartsTheProgramWithoutArgumentsInTheGivenDirectoryAndEnvironment)
