@@ -9,8 +9,8 @@
 #include "link/wall_link.h"
 #include "res/command_ids.h"
 #include "settings/input_source_catalog.h"
+#include "support/pty_pair.h"
 #include "support/temp_dir.h"
-#include "view_test_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -496,10 +496,10 @@ TEST_F(MainFrameTest, DestroyingTheFrameClosesTheLink)
         int statusUpdates = 0;
         void UpdateCommStatus() override { ++statusUpdates; }
     } link;
-    vxtest::PtyPeer wall;
-    ASSERT_TRUE(wall.ok());
+    vxtest::PtyPair wall;
+    ASSERT_TRUE(wall.IsValid());
     link.m_ports[0].m_bEnable = true;
-    link.m_ports[0].m_strPortName = wall.path();
+    link.m_ports[0].m_strPortName = wall.Path();
     link.m_ports[0].m_nBaudRate = 9600;
     link.OpenPort(true, 0);
     ASSERT_FALSE(link.IsPortClosed(0));
