@@ -106,7 +106,6 @@ bool CommandRegistry::dispatch(CommandId id)
     // used again after this call.
     target->onCommand(id);
     --m_dispatchDepth;
-    emit commandRouted(id);
     if (m_dispatchDepth == 0)
         updateAll();
     return true;

@@ -109,8 +109,6 @@ public:
     void setIdleUpdates(bool on);
 
 signals:
-    // After each routed command, with the id (for logs and tests).
-    void commandRouted(vx::CommandId id);
     // After each update pass.
     void updated();
 

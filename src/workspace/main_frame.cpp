@@ -93,7 +93,6 @@ CMainFrame::~CMainFrame()
     delete m_splitter;
     m_splitter = nullptr;
     m_pView = nullptr;
-    m_pOutlookBar = nullptr;
     if (theApp.m_pMainFrame == this)
         theApp.m_pMainFrame = nullptr;
 }
@@ -176,22 +175,6 @@ void CMainFrame::SetView(QWidget* view, vx::ViewHooks hooks)
     AdjustClientArea();
 }
 
-void CMainFrame::SetOutlookBar(QWidget* bar)
-{
-    if (!m_splitter)
-        return;
-    // The frame's own bar is a member; only a bar handed over from outside is the frame's to delete.
-    if (m_pOutlookBar && m_pOutlookBar != bar && m_pOutlookBar != &m_wndOutlookBar)
-        delete m_pOutlookBar;
-    m_pOutlookBar = bar;
-    if (bar) {
-        m_splitter->insertWidget(0, bar);
-        m_splitter->setStretchFactor(0, 0);
-        m_splitter->setStretchFactor(1, 1);
-        m_splitter->setSizes({kOutlookWidth, std::max(0, width() - kOutlookWidth)});
-    }
-}
-
 // ---- status bar and clock -------------------------------------------------------------------------
 
 QString CMainFrame::CommStatusText() const
@@ -233,7 +216,11 @@ bool CMainFrame::CreateOutlookBar()
 {
     if (!vx::NavigationFrame::CreateOutlookBar(m_wndOutlookBar, this))
         return false;
-    SetOutlookBar(&m_wndOutlookBar);
+    // The bar takes the left pane; the view area keeps the rest of the width.
+    m_splitter->insertWidget(0, &m_wndOutlookBar);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kOutlookWidth, std::max(0, width() - kOutlookWidth)});
     return true;
 }
 

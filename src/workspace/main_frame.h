@@ -70,8 +70,6 @@ public:
     // Seams for what others build into the frame: the view fills the central pane.
     void SetView(QWidget* view, vx::ViewHooks hooks = {});
     QWidget* GetActiveView() const { return m_pView; }
-    // The navigation bar goes into the left pane.
-    void SetOutlookBar(QWidget* bar);
     // Screen and clock seams (tests inject their own).
     void SetScreenMetrics(std::function<vx::ScreenMetrics()> metrics) { m_screenMetrics = std::move(metrics); }
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -152,7 +150,6 @@ private:
     QWidget* m_viewArea = nullptr;
     QWidget* m_scrollCorner = nullptr;
     QWidget* m_pView = nullptr;
-    QWidget* m_pOutlookBar = nullptr;
     vx::ViewHooks m_viewHooks;
     QTimer m_clockTimer;
     std::function<vx::ScreenMetrics()> m_screenMetrics;

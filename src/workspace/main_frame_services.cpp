@@ -20,11 +20,6 @@ bool MainFrameServices::SetRibbonEditText(CommandId id, const QString& text)
     return m_frame.m_wndRibbonBar.setEditText(id, text);
 }
 
-std::optional<QString> MainFrameServices::RibbonEditText(CommandId id) const
-{
-    return m_frame.m_wndRibbonBar.editText(id);
-}
-
 void MainFrameServices::ActivateNavigationPage(int page)
 {
     if (m_frame.m_pOutlookWnd)

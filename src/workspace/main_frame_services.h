@@ -15,7 +15,6 @@ public:
 
     void SetPaneText(CommandId pane, const QString& text) override;
     bool SetRibbonEditText(CommandId id, const QString& text) override;
-    std::optional<QString> RibbonEditText(CommandId id) const override;
     void ActivateNavigationPage(int page) override;
     void RebuildInputSourceTrees() override;
     void RefreshMatrixInputTree(uint8_t nSource) override;

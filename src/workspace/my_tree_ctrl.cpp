@@ -68,7 +68,7 @@ void CMyTreeCtrl::OnClick(const QPoint& pos)
     if (!object)
         return;
     auto* frame = dynamic_cast<vx::NavigationFrame*>(window());
-    if (frame && m_bClickToFrame)
+    if (frame)
         frame->OnSourceTreeClick(object);
 }
 

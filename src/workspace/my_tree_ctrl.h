@@ -26,8 +26,6 @@ public:
 
     const CWorkspaceObjList* m_pObjects = nullptr; // not owned
     const vx::ImageList* m_pImages = nullptr;      // not owned
-    // Clicks reach the frame only while this is set; nothing clears it.
-    bool m_bClickToFrame = true;
     std::unordered_map<const CWorkspaceObj*, QTreeWidgetItem*> m_mapItems;
 
 protected:

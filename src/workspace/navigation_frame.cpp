@@ -178,14 +178,10 @@ void NavigationFrame::RebuildInputSourceTrees()
         ++position;
     }
     m_wndSourceBar.m_wndTree.RebuildTree();
-
-    const int matrix = CurrentMatrixIndex();
-    FillMatrixInputs(matrix);
     m_bRebuildingTrees = false;
 
     // A choice that has no item (fewer inputs than before, a source the board lacks) marks nothing;
-    // the rest still runs.
-    MarkMatrixInputItem(theApp.m_nMatrixInput[matrix]);
+    // the rest still runs. The matrix-input tree is filled and marked once, for the current source.
     MarkScreenSourceItem(GetInputListPosition(theApp.m_nCurSource));
     RefreshMatrixInputTree(theApp.m_nCurSource);
 }

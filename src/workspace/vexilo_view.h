@@ -147,7 +147,8 @@ public:
     void OnUpdateMatrixPane(vx::CommandUi& ui);
     void OnUpdateBoardTypePane(vx::CommandUi& ui);
     void UpdateCommStatus() override;
-    void OnNetConnected() override;
+    // After a connection attempt the link only refreshes the status above; public on the view.
+    using vx::WallLink::OnNetConnected;
 
     // The grid's messages: the board type's menu on a right-button release, the unit's source on a
     // left-button release.
@@ -208,6 +209,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Access levels the view's commands and update rules name.
+    static constexpr uint8_t kGuestLevel = 0;
+    static constexpr uint8_t kEngineerLevel = 8;
+    static constexpr uint8_t kFactoryLevel = 9;
+    // A wall command's address for the units selected in the grid.
+    static constexpr uint8_t kSelectedUnits = uint8_t(AddressMode::Selection);
+
     // The frame's services; a default that does nothing while no frame is attached.
     vx::WallViewFrame& Frame() const;
     // The units pane: rows first, then columns.

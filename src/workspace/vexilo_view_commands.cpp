@@ -31,12 +31,6 @@ constexpr uint8_t kSourceDp = 22;
 
 constexpr uint8_t kWallPort = 0;
 constexpr uint8_t kAllUnits = uint8_t(AddressMode::Broadcast);
-constexpr uint8_t kSelectedUnits = uint8_t(AddressMode::Selection);
-
-// Access levels.
-constexpr uint8_t kGuestLevel = 0;
-constexpr uint8_t kEngineerLevel = 8;
-constexpr uint8_t kFactoryLevel = 9;
 
 } // namespace
 

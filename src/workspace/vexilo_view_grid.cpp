@@ -131,16 +131,7 @@ void CVexiloView::ApplySourceNameToSelection()
 
 const MatrixConfig& CVexiloView::CurrentSourceMatrix()
 {
-    const auto& matrices = theApp.m_settings.m_matrix;
-    switch (GetInputCategory(theApp.m_nCurSource)) {
-    case INPUT_VIDEO:
-        return matrices[0];
-    case INPUT_VGA:
-    case INPUT_YPBPR:
-        return matrices[1];
-    default:
-        return matrices[2];
-    }
+    return theApp.m_settings.m_matrix[GetCurrentMatrixType() - 1];
 }
 
 void CVexiloView::UpdateMatrixStatus()

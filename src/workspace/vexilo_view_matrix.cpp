@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint8_t kSelectedUnits = uint8_t(AddressMode::Selection);
-
 // Linkage is one switch for all three matrices, kept in the AV record.
 bool LinkageOn()
 {

@@ -11,14 +11,6 @@
 
 #include <QAction>
 
-namespace {
-
-constexpr uint8_t kGuestLevel = 0;
-constexpr uint8_t kEngineerLevel = 8;
-constexpr uint8_t kFactoryLevel = 9;
-
-} // namespace
-
 bool CVexiloView::LinkOrPreview() const
 {
     return m_bNoCommMode || !IsPortClosed(0);
@@ -89,9 +81,4 @@ void CVexiloView::UpdateCommStatus()
         // The link's state is what the update rules read.
         m_registry->requestUpdate();
     }
-}
-
-void CVexiloView::OnNetConnected()
-{
-    UpdateCommStatus();
 }

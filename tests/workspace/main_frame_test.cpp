@@ -7,9 +7,10 @@
 #include "i18n/ui_text.h"
 #include "kit/visual_style.h"
 #include "link/wall_link.h"
-#include "support/temp_dir.h"
 #include "res/command_ids.h"
 #include "settings/input_source_catalog.h"
+#include "support/pty_pair.h"
+#include "support/temp_dir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,9 +24,6 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <pty.h>
-#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -498,12 +496,10 @@ TEST_F(MainFrameTest, DestroyingTheFrameClosesTheLink)
         int statusUpdates = 0;
         void UpdateCommStatus() override { ++statusUpdates; }
     } link;
-    int master = -1;
-    int slave = -1;
-    char name[128] = {};
-    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    vxtest::PtyPair wall;
+    ASSERT_TRUE(wall.IsValid());
     link.m_ports[0].m_bEnable = true;
-    link.m_ports[0].m_strPortName = QString::fromLocal8Bit(name);
+    link.m_ports[0].m_strPortName = wall.Path();
     link.m_ports[0].m_nBaudRate = 9600;
     link.OpenPort(true, 0);
     ASSERT_FALSE(link.IsPortClosed(0));
@@ -516,8 +512,6 @@ TEST_F(MainFrameTest, DestroyingTheFrameClosesTheLink)
     m_frame.reset();
     EXPECT_TRUE(link.IsPortClosed(0));
     EXPECT_EQ(link.statusUpdates, 1);
-    ::close(master);
-    ::close(slave);
 }
 
 // Artefacts for a person to look at: the main window in several styles and both languages, with the

@@ -3,56 +3,21 @@
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "support/wait_until.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
 namespace vxtest {
-
-namespace {
-
-// Only there so that a broken test fails instead of hanging.
-constexpr int kHangGuardMs = 10000;
-
-} // namespace
-
-PtyPeer::PtyPeer()
-{
-    char name[256] = {};
-    if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) == 0)
-        m_slavePath = QString::fromLocal8Bit(name);
-}
-
-PtyPeer::~PtyPeer()
-{
-    if (m_master >= 0)
-        ::close(m_master);
-    if (m_slave >= 0)
-        ::close(m_slave);
-}
 
 QByteArray PtyPeer::Read(qsizetype n)
 {
     QByteArray out;
-    QElapsedTimer guard;
-    guard.start();
-    while (out.size() < n && guard.elapsed() < kHangGuardMs) {
-        QCoreApplication::processEvents();
-        pollfd pfd{m_master, POLLIN, 0};
-        if (::poll(&pfd, 1, 10) <= 0)
-            continue;
-        char buffer[256];
-        const ssize_t got = ::read(m_master, buffer, std::min<qsizetype>(sizeof buffer, n - out.size()));
-        if (got > 0)
-            out.append(buffer, got);
-    }
+    // A short read of the master at a time, so the view's timers and posted calls run in between.
+    WaitUntil([&] {
+        out += m_pty.Read(int(n - out.size()), std::chrono::milliseconds(1));
+        return out.size() >= n;
+    });
     return out;
 }
 

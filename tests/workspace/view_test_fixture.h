@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/command_registry.h"
+#include "support/pty_pair.h"
 #include "support/temp_dir.h"
 #include "workspace/vexilo_view.h"
 #include "workspace/wall_view_frame.h"
@@ -18,24 +19,18 @@
 
 namespace vxtest {
 
-// A pseudo-terminal pair: the view opens the slave path, the test reads what arrives at the master.
+// The wall controller's end of a pseudo-terminal pair: the view opens the slave path, the test reads
+// what arrives at the master while the view's event loop keeps running.
 class PtyPeer {
 public:
-    PtyPeer();
-    ~PtyPeer();
-    PtyPeer(const PtyPeer&) = delete;
-    PtyPeer& operator=(const PtyPeer&) = delete;
-
-    bool ok() const { return !m_slavePath.isEmpty(); }
-    const QString& path() const { return m_slavePath; }
+    bool ok() const { return m_pty.IsValid(); }
+    QString path() const { return m_pty.Path(); }
     // Reads n bytes, running the event loop meanwhile; returns early only when nothing arrives
     // within a guard that is there to stop a broken test from hanging.
     QByteArray Read(qsizetype n);
 
 private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_slavePath;
+    PtyPair m_pty;
 };
 
 // Records what the view asks of its frame.
