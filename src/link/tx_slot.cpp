@@ -7,7 +7,8 @@ namespace vx {
 void TxSlot::Store(const QByteArray& data, bool hexSend)
 {
     std::lock_guard lock(m_mutex);
-    m_record.m_strTxData = data;
+    // A copy of its own, so the writer never shares a buffer with the caller's thread.
+    m_record.m_strTxData = QByteArray(data.constData(), data.size());
     m_record.m_bHexSend = hexSend;
 }
 

@@ -120,7 +120,8 @@ void WallLink::SerialReadThread(PortDevice* device, uint64_t nGeneration)
         bool bWake;
         {
             std::lock_guard lock(m_csRx);
-            m_rxBytes += bytes;
+            // A copy of its own, so no buffer is shared between the reader and the UI thread.
+            m_rxBytes.append(bytes.constData(), bytes.size());
             bWake = !m_bRxPosted;
             m_bRxPosted = true;
         }

@@ -3,6 +3,8 @@
 
 #include "link/hex_text.h"
 
+#include <algorithm>
+
 namespace vxtest {
 
 int FakeWire::Started() const
@@ -36,7 +38,7 @@ void FakeWire::Feed(const QByteArray& bytes)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_rx += bytes;
+        m_rx.append(bytes.constData(), bytes.size()); // no buffer shared across threads
     }
     m_changed.notify_all();
 }
@@ -84,7 +86,7 @@ qint64 FakeWire::Write(const QByteArray& bytes)
     ++m_nStarted;
     m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_bHold; });
-    m_writes.push_back(bytes);
+    m_writes.emplace_back(bytes.constData(), bytes.size()); // no buffer shared across threads
     return bytes.size();
 }
 
@@ -112,7 +114,7 @@ vx::PortDevice::WaitResult FakeWire::WaitRead()
 QByteArray FakeWire::Read(int nMax)
 {
     std::lock_guard lock(m_mutex);
-    const QByteArray bytes = m_rx.left(nMax);
+    const QByteArray bytes(m_rx.constData(), std::min<qsizetype>(nMax, m_rx.size())); // a copy of its own
     m_rx.remove(0, bytes.size());
     if (m_rx.isEmpty())
         m_nWaitsAtEmpty = m_nWaitsEntered;

@@ -513,7 +513,9 @@ TEST_F(PortsTest, NetworkOpeningAfterAFailedAttemptTriesAgainOnTheSameWriter)
     EXPECT_EQ(link.ConnectAttempts(), 2);
     EXPECT_EQ(link.m_ports[0].m_writerThread.get_id(), writer);
 
-    // With the link up an opening starts nothing, and each frame goes out once.
+    // With the link up an opening starts nothing, and each frame goes out once. The attempt that
+    // connected ends on its own thread just after it reports; wait for that first.
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_ports[0].m_bConnectAlive; }));
     link.TogglePorts();
     EXPECT_FALSE(link.m_ports[0].m_bConnectAlive);
     link.SendWallCommand(0, 0, QStringLiteral("11"));
