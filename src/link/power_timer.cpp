@@ -1,6 +1,7 @@
 // The power timer page's decisions. Pure; UI thread.
 #include "link/power_timer.h"
 
+#include "link/radio_option.h"
 #include "link/wall_command.h"
 #include "res/control_ids.h"
 
@@ -77,6 +78,13 @@ QStringList SoftTimerTickCodes(const TimerPageValues& values, const QTime& now)
     if (values.m_bSoftOnEn && minute == on)
         codes << WallCommandText(WallCommand::PowerOn);
     return codes;
+}
+
+int HardwareTimerType(HardwareTimer timer, const std::optional<QString>& checkedText)
+{
+    if (timer == HardwareTimer::PowerOn)
+        return ChooseRadioOption(checkedText, {{IDC_TIMER_HARD_ON_ONCE, 1}, {IDC_TIMER_HARD_ON_DAILY, 2}}, 1);
+    return ChooseRadioOption(checkedText, {{IDC_TIMER_HARD_OFF_ONCE, 1}, {IDC_TIMER_HARD_OFF_DAILY, 2}}, 1);
 }
 
 QString HardwareTimerCode(HardwareTimer timer, int nType, const TimerClock& time)

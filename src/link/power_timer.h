@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTime>
 #include <cstdint>
+#include <optional>
 #include <array>
 #include <vector>
 
@@ -22,6 +23,9 @@ QStringList SoftTimerTickCodes(const TimerPageValues& values, const QTime& now);
 
 // The hardware timers of the units: power on (code 89) or power off (88).
 enum class HardwareTimer : uint8_t { PowerOn, PowerOff };
+// The type the timer's radio pair stands for: the text of its first checked radio against the once
+// and every-day texts; 1 (once) when nothing is checked or no text equals.
+int HardwareTimerType(HardwareTimer timer, const std::optional<QString>& checkedText);
 // Type (1 once, 2 every day), hour and minute as two hex digits each, after the timer's code.
 QString HardwareTimerCode(HardwareTimer timer, int nType, const TimerClock& time);
 // The frame that switches the timer off in the units.

@@ -254,6 +254,15 @@ TEST(PowerTimer, HardwareFrames)
 {
     const QDateTime now(QDate(2026, 12, 26), QTime(16, 5, 9));
     using vx::HardwareTimer;
+    for (uint8_t language : {0, 1}) {
+        LanguageGuard guard(language);
+        for (HardwareTimer timer : {HardwareTimer::PowerOn, HardwareTimer::PowerOff}) {
+            EXPECT_EQ(vx::HardwareTimerType(timer, GetControlText(IDC_TIMER_HARD_ON_ONCE)), 1);
+            EXPECT_EQ(vx::HardwareTimerType(timer, GetControlText(IDC_TIMER_HARD_OFF_DAILY)), 2);
+            EXPECT_EQ(vx::HardwareTimerType(timer, std::nullopt), 1);
+            EXPECT_EQ(vx::HardwareTimerType(timer, QStringLiteral("Daily")), 1);
+        }
+    }
     EXPECT_EQ(vx::HardwareTimerCode(HardwareTimer::PowerOn, 2, {7, 30}), QStringLiteral("8902071E"));
     EXPECT_EQ(vx::HardwareTimerCode(HardwareTimer::PowerOn, 1, {23, 5}), QStringLiteral("89011705"));
     EXPECT_EQ(vx::HardwareTimerCode(HardwareTimer::PowerOff, 2, {0, 0}), QStringLiteral("88020000"));
