@@ -42,6 +42,9 @@ enum class ViewDialog : uint8_t {
     DebugWindow,
     SpecialSplice,
     BoardType,
+    UnitColor,
+    // The number of dialogs above; keep it last.
+    Count,
 };
 
 } // namespace vx
@@ -68,6 +71,10 @@ public:
     // The same with services the view keeps for its lifetime.
     void AttachFrame(std::unique_ptr<vx::WallViewFrame> frame, vx::CommandRegistry* registry);
     vx::CommandRegistry* Registry() const { return m_registry; }
+    // The frame's services; a default that does nothing while no frame is attached.
+    vx::WallViewFrame& Frame() const;
+    // Asks for an update pass after a change that update rules read; nothing without a registry.
+    void RequestCommandUpdate() const;
     void SetDialogFactory(vx::ViewDialog which, DialogFactory factory);
 
     // Lifecycle.
@@ -103,6 +110,8 @@ public:
     void OnSetupMatrix();
     void OnMatrixPane();
     void OnBoardTypePane();
+    // The unit colour dialog, topmost just left of the view; the interface setup opens it.
+    void OnUnitColorDialog();
     void OnUserAdmin();
     void OnLanguageSwitch();
     void OnInterfaceReset();
@@ -167,6 +176,7 @@ public:
     QPointer<QWidget> m_pImageAdjustDlg;
     QPointer<QWidget> m_pSpliceDlg;
     QPointer<QWidget> m_pBoardTypeDlg;
+    QPointer<QWidget> m_pUnitColorDlg;
     vx::WallGrid m_wallGrid;
     uint8_t m_nRows = 2;
     uint8_t m_nCols = 2;
@@ -216,8 +226,6 @@ private:
     // A wall command's address for the units selected in the grid.
     static constexpr uint8_t kSelectedUnits = uint8_t(AddressMode::Selection);
 
-    // The frame's services; a default that does nothing while no frame is attached.
-    vx::WallViewFrame& Frame() const;
     // The units pane: rows first, then columns.
     void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
@@ -239,7 +247,7 @@ private:
     std::unique_ptr<vx::WallViewFrame> m_ownedFrame;
     vx::WallViewFrame* m_frame = nullptr;
     vx::CommandRegistry* m_registry = nullptr;
-    std::array<DialogFactory, 8> m_dialogFactories;
+    std::array<DialogFactory, size_t(vx::ViewDialog::Count)> m_dialogFactories;
     bool m_bGridBound = false;
     bool m_bInitialUpdateDone = false;
     QPointer<QMenu> m_gridMenu;
