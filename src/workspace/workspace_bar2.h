@@ -5,6 +5,7 @@
 
 #include "kit/kit_dialog.h"
 #include "pages/scene_seup_dlg.h"
+#include "pages/subtitle_func_dlg.h"
 #include "res/dialog_ids.h"
 
 #include <QRect>
@@ -39,7 +40,7 @@ public:
     vx::KitFormPage* TabPage(int tab);
 
     QTabWidget m_wndTabs;
-    vx::KitFormPage m_subtitlePage{IDD_SUBTITLE};
+    CSubtitleFuncDlg m_subtitlePage;
     CSceneSeupDlg m_scenePage;
     vx::KitFormPage m_framePage{IDD_FRAME_SETUP};
     vx::KitFormPage m_otherPage{IDD_OTHER_SETUP};

@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -50,6 +52,11 @@ void PageTest::OpenFrame(uint8_t language)
 
 void PageTest::ShowPage(uint32_t nPageCommand)
 {
+    // The extension bar is the navigation bar's page 2.
+    ASSERT_NE(m_frame->m_pOutlookWnd, nullptr);
+    m_frame->m_pOutlookWnd->SetActiveTab(2);
+    // The page slides into place.
+    ASSERT_TRUE(WaitUntil([this] { return m_frame->m_wndExtBar.pos() == QPoint(0, 0); }));
     ASSERT_TRUE(m_frame->commands().dispatch(nPageCommand)) << nPageCommand;
     QCoreApplication::processEvents();
 }
@@ -107,7 +114,18 @@ void PageTest::TypeInto(QLineEdit* edit, const QString& text)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        // A character no key of the keyboard carries arrives as an input method sends it: a key
+        // event that has only its text.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+    }
 }
 
 void PageTest::PressEnter(QWidget* widget)
