@@ -32,6 +32,8 @@ public:
     QByteArray Read(qsizetype n);
     // Whatever arrives while the event loop runs for the given time.
     QByteArray ReadFor(std::chrono::milliseconds time);
+    // Closes both ends: the device disappears under the view.
+    void Close() { m_pty.Close(); }
 
 private:
     PtyPair m_pty;
