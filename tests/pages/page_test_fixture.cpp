@@ -41,7 +41,6 @@ void PageTest::OpenFrame(uint8_t language)
     g_language = language;
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
-    m_frame->commands().setIdleUpdates(false);
     ASSERT_TRUE(m_frame->LoadFrame());
     m_view = vx::InstallWallView(*m_frame);
     m_frame->show();
