@@ -27,7 +27,7 @@ inline constexpr int IDT_QUEUE_PUMP = 0;
 namespace vx {
 
 // One write attempt of a port's writer, as the UI thread learns of it: the port, the ticket of the
-// latest wake the writer's take covered (TxSlot::SetEvent) and the bytes written (0 when nothing was).
+// record the writer took (TxSlot::Store) and the bytes written (0 when nothing was).
 struct TxDone {
     int nPort = 0;
     uint64_t nTicket = 0;
@@ -35,8 +35,8 @@ struct TxDone {
 };
 
 // Hand-overs between the UI thread and the link's threads; there are no others:
-//  - a port's transmit slot and writer event (CSerialPort::m_txSlot): the UI thread stores a record
-//    whole and sets the event, the writer takes the record whole;
+//  - a port's transmit slot and writer event (CSerialPort::m_txSlot): the UI thread appends a record
+//    whole and sets the event, the writer takes the records whole, one at a time, oldest first;
 //  - flags read by the threads: CSerialPort::m_bRun, m_bShowRxData, m_bNetConnected (atomics);
 //  - received bytes: m_rxBytes under m_csRx, from the reader (and the network receiver) to the UI;
 //  - the threads' news (write attempts, a device gone, a connection attempt over): under m_csNews;
@@ -57,9 +57,11 @@ public:
     // The link of the wall view (the latest constructed that still exists); QueueWallCommand uses it.
     static WallLink* Current();
 
-    // Senders. Both store the whole record in the port's transmit slot and wake its writer; a port
-    // that cannot send stores nothing. In network mode every port's frames go to port 0, whose
-    // writer serves the one TCP link. Nothing stored during a queue tick releases the queue at once.
+    // Senders. Both append the whole record to the port's transmit slot and wake its writer; a port
+    // that cannot send stores nothing, and a slot that is full refuses the record whole. Frames
+    // sent back to back go out one after the other, none replacing another. In network mode every
+    // port's frames go to port 0, whose writer serves the one TCP link. Nothing stored during a
+    // queue tick releases the queue at once.
     void SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strCode);
     void SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText);
 

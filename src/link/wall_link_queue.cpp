@@ -116,9 +116,11 @@ void WallLink::OnTimer(int nIDEvent)
     m_bTxBusy = true;
     SendQueuedCommand(m_nQueuePos);
 
-    // The entry is in flight on the port whose writer it woke; the attempt is over when that
-    // writer reports a take at or after this wake. An entry that woke no writer is over now, and
-    // so is one left in the slot of a port that no writer serves: it will never be reported.
+    // The entry is in flight on the port whose slot took its record; the attempt is over when that
+    // port's writer reports the record's ticket (or a later one: the writer takes records in
+    // order). Frames sent directly before it are written first and do not release the queue. An
+    // entry that stored nothing (or was refused by a full slot) is over now, and so is one left in
+    // the slot of a port that no writer serves: it will never be reported.
     m_nInFlightPort = -1;
     for (int n = 0; n < kPortCount; ++n) {
         const uint64_t ticket = m_ports[n].m_txSlot.LastTicket();

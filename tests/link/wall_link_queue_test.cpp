@@ -164,19 +164,19 @@ TEST_F(QueueTest, RawTextGoesOutAsCharactersAndTheNextFrameAsBytes)
     EXPECT_EQ(wire->Writes(), (std::vector<QByteArray>{"E8 11", Bytes("E8 11 FF 11 00 00 00 00 00 00 EE")}));
 }
 
-TEST_F(QueueTest, FrameThatReplacesATextDoesNotTakeItsHexFlag)
+TEST_F(QueueTest, RecordsWaitingBehindABusyWriterKeepTheirOwnHexFlags)
 {
     auto wire = OpenFake(0);
     wire->Hold();
     link.SendWallCommand(0, 0, QStringLiteral("01"));
     ASSERT_TRUE(wire->WaitForStarted(1));
-    // Both land in the slot while the writer is busy; the frame replaces the text whole.
+    // Both wait in the slot while the writer is busy; each goes out as it was stored.
     link.SendRawText(0, false, QStringLiteral("hello"));
     link.SendWallCommand(0, 0, QStringLiteral("02"));
     wire->Release();
-    ASSERT_TRUE(wire->WaitForStarted(2));
-    ASSERT_TRUE(WaitUntil([&] { return wire->Writes().size() == 2; }));
-    EXPECT_EQ(wire->Writes()[1], Bytes("E8 11 FF 02 00 00 00 00 00 00 EE"));
+    ASSERT_TRUE(WaitUntil([&] { return wire->Writes().size() == 3; }));
+    EXPECT_EQ(wire->Writes()[1], QByteArray("hello"));
+    EXPECT_EQ(wire->Writes()[2], Bytes("E8 11 FF 02 00 00 00 00 00 00 EE"));
 }
 
 TEST_F(QueueTest, BatchHoldsAtMost255Entries)
