@@ -101,6 +101,7 @@ public:
 
     vx::UnitRange m_range;
     std::vector<uint32_t> m_armedPeriods;
+    int m_nDisarms = 0;
     int m_nStatusUpdates = 0;
     bool m_bDebugOpen = false;
     QStringList m_debugPieces;
@@ -145,6 +146,7 @@ protected:
     void EncodeQueuedSwitch(const CommandQueueEntry& entry) override;
     void EncodeQueuedPreset(const CommandQueueEntry& entry) override { m_presets.push_back(entry); }
     void ArmQueueTimer(uint32_t nPeriodMs) override { m_armedPeriods.push_back(nPeriodMs); }
+    void DisarmQueueTimer() override { ++m_nDisarms; }
     void ConnectController() override;
     bool NetSend(const vx::TxRecord& record) override;
     void CloseNetSocket() override;
