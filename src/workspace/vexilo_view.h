@@ -44,6 +44,7 @@ enum class ViewDialog : uint8_t {
     DebugWindow,
     SpecialSplice,
     BoardType,
+    UnitColor,
 };
 
 } // namespace vx
@@ -70,6 +71,10 @@ public:
     // The same with services the view keeps for its lifetime.
     void AttachFrame(std::unique_ptr<vx::WallViewFrame> frame, vx::CommandRegistry* registry);
     vx::CommandRegistry* Registry() const { return m_registry; }
+    // The frame's services; a default that does nothing while no frame is attached.
+    vx::WallViewFrame& Frame() const;
+    // Asks for an update pass after a change that update rules read; nothing without a registry.
+    void RequestCommandUpdate() const;
     void SetDialogFactory(vx::ViewDialog which, DialogFactory factory);
 
     // Lifecycle.
@@ -105,6 +110,8 @@ public:
     void OnSetupMatrix();
     void OnMatrixPane();
     void OnBoardTypePane();
+    // The unit colour dialog, topmost just left of the view; the interface setup opens it.
+    void OnUnitColorDialog();
     void OnUserAdmin();
     void OnLanguageSwitch();
     void OnInterfaceReset();
@@ -173,6 +180,7 @@ public:
     QPointer<QWidget> m_pImageAdjustDlg;
     QPointer<QWidget> m_pSpliceDlg;
     QPointer<QWidget> m_pBoardTypeDlg;
+    QPointer<QWidget> m_pUnitColorDlg;
     vx::WallGrid m_wallGrid;
     uint8_t m_nRows = 2;
     uint8_t m_nCols = 2;
@@ -221,8 +229,6 @@ private:
     // A wall command's address for the units selected in the grid.
     static constexpr uint8_t kSelectedUnits = uint8_t(AddressMode::Selection);
 
-    // The frame's services; a default that does nothing while no frame is attached.
-    vx::WallViewFrame& Frame() const;
     // The units pane: rows first, then columns.
     void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
