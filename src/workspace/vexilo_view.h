@@ -9,6 +9,7 @@
 #include "settings/app_settings.h"
 #include "workspace/wall_grid.h"
 #include "workspace/wall_view_frame.h"
+#include "workspace/window_layout.h"
 
 #include <QColor>
 #include <QMenu>
@@ -170,6 +171,30 @@ public:
     // The menu the last right-button release opened, while it is shown.
     QMenu* GridMenu() const { return m_gridMenu; }
 
+    // Preview windows (vexilo_view_windows.cpp).
+    void OnWindowNew();
+    void OnWindowShow();
+    void OnWindowHide();
+    void OnWindowClose();
+    void OnWindowMinimize();
+    void OnWindowMaximize();
+    void OnWindowFit();
+    void OnWindowStatus();
+    void OnUpdateWindowStatus(vx::CommandUi& ui);
+    int FindFreeWindow() const;
+    int CountUsedWindows() const;
+    void ComputeWindowUnitSpan(int nWindow);
+    void StoreWindowRelativeRect(int nWindow);
+    void RescaleWindows();
+    // The wall as the windows see it: units, half units and the grid's client size.
+    vx::WallGeometry WindowWall() const;
+    // The grid's client origin in the view, where the windows' coordinates start.
+    QPoint GridOrigin() const;
+    // Selects the source in the screen-source tree and refreshes the matrix-input tree for it.
+    void ShowWindowSource(uint8_t nSource);
+    // Where new windows take their colours from; any source of unsigned numbers will do.
+    void SetWindowRandom(std::function<uint32_t()> random);
+
     // Command registry.
     bool handles(vx::CommandId id) const override;
     void onCommand(vx::CommandId id) override;
@@ -191,6 +216,7 @@ public:
     bool m_bUnitColorDlgOpen = false;
     bool m_bBoardTypeDlgOpen = false;
     std::array<std::array<QString, kMaxSide>, kMaxSide> m_strUnitSource;
+    vx::WindowTable m_windows;
     uint16_t m_nNewWindow = 1;
     uint16_t m_nActiveWindow = 1;
     uint16_t m_nWindowCount = 0;
@@ -255,4 +281,5 @@ private:
     bool m_bGridBound = false;
     bool m_bInitialUpdateDone = false;
     QPointer<QMenu> m_gridMenu;
+    std::function<uint32_t()> m_windowRandom;
 };
