@@ -238,7 +238,6 @@ public:
     bool m_bCycleRunning = false;
     bool m_bRenamePending = false;
     uint16_t m_nCycleTick = 0;
-    uint8_t m_nPendingSwitches = 0;
     bool m_bNoCommMode = false;
     std::array<QColor, kUnitColors> m_unitColors;
 
