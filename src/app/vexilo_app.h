@@ -44,7 +44,8 @@ public:
     // Setting.ini, one loader and one saver per section (settings/).
     void LoadAllSettings();
     void LoadBoardType();
-    void SaveBoardType();
+    // False when Setting.ini could not be written; the type then stays as the file had it.
+    bool SaveBoardType();
     void LoadUiUnitMode();
     void SaveUiUnitMode();
     void LoadLanguage();

@@ -6,6 +6,14 @@
 #include <QImage>
 #include <QPainter>
 
+QImage vx::DecodePicture(const QByteArray& bytes)
+{
+    QImage picture;
+    if (bytes.isEmpty() || !picture.loadFromData(bytes))
+        return {};
+    return picture;
+}
+
 bool DrawPictureFile(QPainter& dc, const QString& path, const QRect& rect)
 {
     QFile file(path);
@@ -13,8 +21,8 @@ bool DrawPictureFile(QPainter& dc, const QString& path, const QRect& rect)
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
-    QImage picture;
-    if (bytes.isEmpty() || !picture.loadFromData(bytes) || picture.isNull())
+    const QImage picture = vx::DecodePicture(bytes);
+    if (picture.isNull())
         return false;
     if (!dc.isActive())
         return false;

@@ -60,4 +60,6 @@ void CSerialPort::StopThreads()
         m_readerThread.join();
     if (m_connectThread.joinable())
         m_connectThread.join();
+    // What the writer had not taken is dropped with it.
+    m_txSlot.Reset();
 }

@@ -28,7 +28,8 @@ public:
     // Stops the threads (stop, wake, join), then closes the device. Harmless on a closed port.
     void Close();
 
-    // Threads. A port has at most one writer and one reader; StopThreads returns once both ended.
+    // Threads. A port has at most one writer and one reader; StopThreads returns once both ended,
+    // and drops the records the writer had not taken.
     bool ThreadsRunning() const;
     void StopThreads();
 
@@ -41,8 +42,8 @@ public:
     bool m_bAutoConnect = false;
     QString m_strPortName;
     int m_nBaudRate = 0;
-    // The transmit slot: m_strTxData and m_bHexSend as one record, and the event m_hTxEvent that
-    // wakes the writer (TxSlot::SetEvent).
+    // The transmit slot: records of m_strTxData and m_bHexSend waiting in order, and the event
+    // m_hTxEvent that wakes the writer (TxSlot::SetEvent).
     vx::TxSlot m_txSlot;
 
     // Counts successful opens, so that news from a device that has since been closed is ignored.

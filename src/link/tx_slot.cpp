@@ -2,27 +2,52 @@
 // the port's run flag.
 #include "link/tx_slot.h"
 
+#include <algorithm>
+
 namespace vx {
 
-void TxSlot::Store(const QByteArray& data, bool hexSend)
+namespace {
+
+// The bytes a record puts on the line; an empty record still takes a place.
+int LineBytes(const QByteArray& data, bool hexSend)
 {
+    const qsizetype bytes = hexSend ? (data.size() + 1) / 2 : data.size();
+    return int(std::max<qsizetype>(1, std::min<qsizetype>(bytes, TxSlot::kCapacityLineBytes + 1)));
+}
+
+} // namespace
+
+uint64_t TxSlot::Store(const QByteArray& data, bool hexSend)
+{
+    const int lineBytes = LineBytes(data, hexSend);
     std::lock_guard lock(m_mutex);
+    // A record longer than the whole room still goes out when it is the only one.
+    if (!m_records.empty() && m_nLineBytes + lineBytes > kCapacityLineBytes)
+        return 0;
+    Entry entry;
     // A copy of its own, so the writer never shares a buffer with the caller's thread.
-    m_record.m_strTxData = QByteArray(data.constData(), data.size());
-    m_record.m_bHexSend = hexSend;
+    entry.take.record.m_strTxData = QByteArray(data.constData(), data.size());
+    entry.take.record.m_bHexSend = hexSend;
+    entry.take.ticket = ++m_nTicket;
+    entry.lineBytes = lineBytes;
+    m_records.push_back(std::move(entry));
+    m_nLineBytes += lineBytes;
+    return m_nTicket;
 }
 
 void TxSlot::Reset()
 {
     std::lock_guard lock(m_mutex);
-    m_record = TxRecord();
+    m_records.clear();
+    m_nLineBytes = 0;
     m_bSignalled = false;
+    m_nReleased = m_nTicket;
 }
 
-TxRecord TxSlot::Peek() const
+int TxSlot::Pending() const
 {
     std::lock_guard lock(m_mutex);
-    return m_record;
+    return int(m_records.size());
 }
 
 uint64_t TxSlot::SetEvent()
@@ -31,7 +56,8 @@ uint64_t TxSlot::SetEvent()
     {
         std::lock_guard lock(m_mutex);
         m_bSignalled = true;
-        ticket = ++m_nTicket;
+        m_nReleased = m_nTicket;
+        ticket = m_nTicket;
     }
     m_wake.notify_all();
     return ticket;
@@ -43,16 +69,22 @@ uint64_t TxSlot::LastTicket() const
     return m_nTicket;
 }
 
-TxTake TxSlot::WaitAndTake()
+bool TxSlot::HasReleased() const
+{
+    return !m_records.empty() && m_records.front().take.ticket <= m_nReleased;
+}
+
+std::optional<TxTake> TxSlot::WaitAndTake()
 {
     std::unique_lock lock(m_mutex);
-    m_wake.wait(lock, [this] { return m_bSignalled; });
+    m_wake.wait(lock, [this] { return m_bSignalled || HasReleased(); });
     m_bSignalled = false;
-    TxTake take;
-    take.record = std::move(m_record);
-    take.ticket = m_nTicket;
-    m_record = TxRecord();
-    return take;
+    if (!HasReleased())
+        return std::nullopt;
+    Entry entry = std::move(m_records.front());
+    m_records.pop_front();
+    m_nLineBytes -= entry.lineBytes;
+    return std::move(entry.take);
 }
 
 } // namespace vx

@@ -64,8 +64,8 @@ void WallLink::SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strC
         return;
     // The frame always goes out as bytes, whatever the text it replaces asked for.
     TxSlot& slot = m_ports[SendingPort(nPort)].m_txSlot;
-    slot.Store(frame->toLatin1(), true);
-    slot.SetEvent();
+    if (slot.Store(frame->toLatin1(), true))
+        slot.SetEvent();
 }
 
 void WallLink::SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText)
@@ -74,8 +74,8 @@ void WallLink::SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText)
         return;
     // Hex text keeps only its digits, which Latin-1 holds; characters go out in the devices' GBK.
     TxSlot& slot = m_ports[SendingPort(nPort)].m_txSlot;
-    slot.Store(bHexFlag ? strText.toLatin1() : ToGbk(strText), bHexFlag);
-    slot.SetEvent();
+    if (slot.Store(bHexFlag ? strText.toLatin1() : ToGbk(strText), bHexFlag))
+        slot.SetEvent();
 }
 
 int WallLink::SendingPort(int nPort) const

@@ -32,18 +32,34 @@ inline constexpr int IDT_QUEUE_PUMP = 0;
 namespace vx {
 
 class TcpClient;
+class WallLink;
 
 // One write attempt of a port's writer, as the UI thread learns of it: the port, the ticket of the
-// latest wake the writer's take covered (TxSlot::SetEvent) and the bytes written (0 when nothing was).
+// record the writer took (TxSlot::Store) and the bytes written (0 when nothing was).
 struct TxDone {
     int nPort = 0;
     uint64_t nTicket = 0;
     qint64 nBytes = 0;
 };
 
+// The run flag of the paced queue, read and set as the bool it stands for. Setting it arms the
+// queue timer unless a run already has it armed; clearing it stops the timer.
+class QueueRunFlag {
+public:
+    explicit QueueRunFlag(WallLink& link) : m_link(link) {}
+    QueueRunFlag(const QueueRunFlag&) = delete;
+    QueueRunFlag& operator=(const QueueRunFlag&) = delete;
+    QueueRunFlag& operator=(bool bRun);
+    operator bool() const { return m_bRun; }
+
+private:
+    WallLink& m_link;
+    bool m_bRun = false;
+};
+
 // Hand-overs between the UI thread and the link's threads; there are no others:
-//  - a port's transmit slot and writer event (CSerialPort::m_txSlot): the UI thread stores a record
-//    whole and sets the event, the writer takes the record whole;
+//  - a port's transmit slot and writer event (CSerialPort::m_txSlot): the UI thread appends a record
+//    whole and sets the event, the writer takes the records whole, one at a time, oldest first;
 //  - flags read by the threads: CSerialPort::m_bRun, m_bShowRxData, m_bNetConnected (atomics);
 //  - the server socket (m_sockServer) under m_csNet: the connect thread puts it there, port 0's
 //    writer and the UI thread take a reference for each call, CloseNetSocket takes it away and
@@ -68,20 +84,32 @@ public:
     // The link of the wall view (the latest constructed that still exists); QueueWallCommand uses it.
     static WallLink* Current();
 
-    // Senders. Both store the whole record in the port's transmit slot and wake its writer; a port
-    // that cannot send stores nothing. In network mode every port's frames go to port 0, whose
-    // writer serves the one TCP link. Nothing stored during a queue tick releases the queue at once.
+    // Senders. Both append the whole record to the port's transmit slot and wake its writer; a port
+    // that cannot send stores nothing, and a slot that is full refuses the record whole. Frames
+    // sent back to back go out one after the other, none replacing another. In network mode every
+    // port's frames go to port 0, whose writer serves the one TCP link. Nothing stored during a
+    // queue tick releases the queue at once.
     void SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strCode);
     void SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText);
 
-    // The paced queue. A batch: m_nQueueCount, m_nQueuePos and m_bQueueRun to 0, EnqueueCommand for
-    // each entry, then m_bQueueRun = 1. An entry beyond the 255th is refused.
+    // The paced queue. What a batch sender does, on the UI thread, in one go:
+    //     m_nQueueCount = m_nQueuePos = 0;
+    //     m_bQueueRun = false;                 // drops what an earlier batch left unsent
+    //     EnqueueCommand(...) / QueueWallCommand(...) for each entry, at most 255 in all;
+    //     m_bQueueRun = true;                  // starts the run
+    // and nothing more: setting m_bQueueRun arms IDT_QUEUE_PUMP, whose first tick comes one period
+    // later; the timer hands on one entry per tick while no write is pending and stops once the
+    // batch is over (its last entry handed on, the queue emptied, or a port closed). No timer runs
+    // between batches. An entry beyond the 255th is refused.
     void EnqueueCommand(uint8_t nTarget, uint8_t nKind, uint8_t nArg1, uint8_t nArg2, uint8_t nArg3,
                         const QString& strText);
     void SendQueuedCommand(uint8_t nIndex);
-    // (Re)arms IDT_QUEUE_PUMP with the Delay of the matrix that serves the current input source.
+    // Takes the period of IDT_QUEUE_PUMP from the Delay of the matrix that serves the current input
+    // source; a timer that runs (a batch under way) goes on at the new period.
     void StartQueueTimer();
     virtual void OnTimer(int nIDEvent);
+    // IDT_QUEUE_PUMP is armed: a batch runs.
+    bool QueueTimerArmed() const { return m_bQueueTimerArmed; }
 
     // Port management.
     bool IsPortClosed(int nPort) const;
@@ -113,7 +141,7 @@ public:
     std::array<CommandQueueEntry, kQueueSize> m_queue;
     uint8_t m_nQueueCount = 0;
     uint8_t m_nQueuePos = 0;
-    bool m_bQueueRun = false;
+    QueueRunFlag m_bQueueRun{*this};
     // A queued entry is being written. Set by the queue tick; cleared on the UI thread when the
     // attempt of that entry is over (its write reported, or nothing handed to a running writer).
     bool m_bTxBusy = false;
@@ -168,6 +196,7 @@ protected:
     virtual void EncodeQueuedPreset(const CommandQueueEntry& entry) {}
     // The queue timer; tests tick OnTimer themselves.
     virtual void ArmQueueTimer(uint32_t nPeriodMs);
+    virtual void DisarmQueueTimer();
     // The network link: ConnectController runs on the connect thread and sets m_bNetConnected on
     // success; NetSend runs on port 0's writer; CloseNetSocket on the UI thread, also while either
     // of the others runs, and more than once (it is harmless without a socket). The UI thread waits
@@ -184,12 +213,17 @@ protected:
     virtual void OnNetConnected() { UpdateCommStatus(); }
 
 private:
+    friend class QueueRunFlag;
+
     struct PortLost {
         int nPort;
         uint64_t nGeneration;
     };
 
     void EmptyQueue();
+    // The run flag was set or cleared: arm or stop the queue timer.
+    void OnQueueRunChanged(bool bRun);
+    uint32_t QueuePeriodMs() const;
     // The port's threads were stopped: an attempt of the queue on it will never be reported.
     void AbandonAttempt(int nPort);
     bool IsNetwork() const;
@@ -227,6 +261,7 @@ private:
     // Which attempt the queue waits for: the port and the ticket of the wake that handed it over.
     int m_nInFlightPort = -1;
     uint64_t m_nInFlightTicket = 0;
+    bool m_bQueueTimerArmed = false;
 
     bool m_bRxPosted = false; // guarded by m_csRx
 

@@ -72,7 +72,7 @@ void WallLink::SendQueuedCommand(uint8_t nIndex)
     // An unknown kind, and every entry that sent nothing, is simply passed over.
 }
 
-void WallLink::StartQueueTimer()
+uint32_t WallLink::QueuePeriodMs() const
 {
     const MatrixConfig* matrix = nullptr;
     switch (GetInputCategory(theApp.m_nCurSource)) {
@@ -89,12 +89,41 @@ void WallLink::StartQueueTimer()
         matrix = &theApp.m_settings.m_matrix[2];
         break;
     }
-    uint32_t period = kNoMatrixPeriodMs;
-    if (matrix) {
-        period = uint32_t(std::max(DecimalTextToInt(matrix->m_strDelay), kMinimumPeriodMs));
+    if (!matrix)
+        return kNoMatrixPeriodMs;
+    return uint32_t(std::max(DecimalTextToInt(matrix->m_strDelay), kMinimumPeriodMs));
+}
+
+void WallLink::StartQueueTimer()
+{
+    m_nQueueTimerMs = QueuePeriodMs();
+    if (m_bQueueTimerArmed)
+        ArmQueueTimer(m_nQueueTimerMs);
+}
+
+void WallLink::OnQueueRunChanged(bool bRun)
+{
+    if (!bRun) {
+        if (m_bQueueTimerArmed) {
+            m_bQueueTimerArmed = false;
+            DisarmQueueTimer();
+        }
+        return;
     }
-    m_nQueueTimerMs = period;
-    ArmQueueTimer(period);
+    if (m_bQueueTimerArmed)
+        return;
+    // A batch started before the view set the period still runs at the period of the source.
+    if (m_nQueueTimerMs == 0)
+        m_nQueueTimerMs = QueuePeriodMs();
+    m_bQueueTimerArmed = true;
+    ArmQueueTimer(m_nQueueTimerMs);
+}
+
+QueueRunFlag& QueueRunFlag::operator=(bool bRun)
+{
+    m_bRun = bRun;
+    m_link.OnQueueRunChanged(bRun);
+    return *this;
 }
 
 void WallLink::ArmQueueTimer(uint32_t nPeriodMs)
@@ -102,11 +131,21 @@ void WallLink::ArmQueueTimer(uint32_t nPeriodMs)
     m_queueTimer->start(int(std::min<uint32_t>(nPeriodMs, uint32_t(std::numeric_limits<int>::max()))));
 }
 
+void WallLink::DisarmQueueTimer()
+{
+    m_queueTimer->stop();
+}
+
 void WallLink::OnTimer(int nIDEvent)
 {
     if (nIDEvent != IDT_QUEUE_PUMP)
         return;
-    if (!m_bQueueRun || m_bTxBusy || m_nQueueCount == 0)
+    // A run with nothing to send is over; the timer stops with it.
+    if (!m_bQueueRun || m_nQueueCount == 0) {
+        m_bQueueRun = false;
+        return;
+    }
+    if (m_bTxBusy)
         return;
 
     std::array<uint64_t, kPortCount> ticketsBefore;
@@ -116,9 +155,11 @@ void WallLink::OnTimer(int nIDEvent)
     m_bTxBusy = true;
     SendQueuedCommand(m_nQueuePos);
 
-    // The entry is in flight on the port whose writer it woke; the attempt is over when that
-    // writer reports a take at or after this wake. An entry that woke no writer is over now, and
-    // so is one left in the slot of a port that no writer serves: it will never be reported.
+    // The entry is in flight on the port whose slot took its record; the attempt is over when that
+    // port's writer reports the record's ticket (or a later one: the writer takes records in
+    // order). Frames sent directly before it are written first and do not release the queue. An
+    // entry that stored nothing (or was refused by a full slot) is over now, and so is one left in
+    // the slot of a port that no writer serves: it will never be reported.
     m_nInFlightPort = -1;
     for (int n = 0; n < kPortCount; ++n) {
         const uint64_t ticket = m_ports[n].m_txSlot.LastTicket();

@@ -44,7 +44,7 @@ void WallLink::StartPortThreads(int nPort)
         return;
 
     port.m_bRun = true;
-    port.m_txSlot.Reset(); // nor a wake left over from the last stop
+    port.m_txSlot.Reset(); // no record nor wake left over from the last stop
     if (bNetwork)
         StartConnectThread();
     port.m_bWriterAlive = true;
@@ -70,9 +70,12 @@ void WallLink::PortWriteThread(int nPort, PortDevice* device, bool bNetwork)
 {
     CSerialPort& port = m_ports[nPort];
     while (port.m_bRun) {
-        const TxTake take = port.m_txSlot.WaitAndTake();
+        const std::optional<TxTake> taken = port.m_txSlot.WaitAndTake();
         if (!port.m_bRun)
             break;
+        if (!taken)
+            continue; // a wake with no record: nothing was handed over, nothing to report
+        const TxTake& take = *taken;
         TxDone done;
         done.nPort = nPort;
         done.nTicket = take.ticket;

@@ -6,6 +6,7 @@
 
 #include "i18n/ui_text.h"
 #include "settings/decimal_text.h"
+#include "settings/panel_limits.h"
 #include "settings/setting_file.h"
 
 #include <cstdint>
@@ -60,19 +61,6 @@ QString PortKey(const PortKeyRow& row, const char* suffix)
     return QLatin1String(row.m_prefix) + QLatin1String(suffix);
 }
 
-// The addressing mode decides how many rows and columns the wall can have.
-struct PanelLimits {
-    int m_nMaxRow;
-    int m_nMaxCol;
-};
-
-PanelLimits PanelLimitsOf(const QString& uiUnitMode)
-{
-    if (uiUnitMode == QLatin1String("0"))
-        return {15, 15};
-    return {7, 31};
-}
-
 // A stored wall size or language counts by its low 8 bits, as the byte that takes it.
 int LowByteOf(const QString& text)
 {
@@ -114,11 +102,11 @@ void CVexiloApp::LoadBoardType(vx::ProfileFile& ini)
     m_settings.m_strBoardType = vx::ReadWriteBack(ini, kBoardTypeSection, kBoardTypeKey, QStringLiteral("0"));
 }
 
-void CVexiloApp::SaveBoardType()
+bool CVexiloApp::SaveBoardType()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kBoardTypeSection, kBoardTypeKey, m_settings.m_strBoardType);
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadUiUnitMode()
@@ -238,7 +226,7 @@ void CVexiloApp::LoadPanelConfig(vx::ProfileFile& ini)
 
     // A size that passes keeps its text as stored (a leading zero stays); an unusable column count
     // follows the row count as corrected.
-    const PanelLimits limits = PanelLimitsOf(m_settings.m_strUiUnitMode);
+    const vx::PanelLimits limits = vx::PanelLimitsOf(m_settings.m_strUiUnitMode);
     const int rows = LowByteOf(m_settings.m_strPanelMaxRow);
     const int cols = LowByteOf(m_settings.m_strPanelMaxCol);
     if (rows == 0 || rows > limits.m_nMaxRow)

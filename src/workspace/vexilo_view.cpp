@@ -194,7 +194,7 @@ void CVexiloView::AttachFrame(std::unique_ptr<vx::WallViewFrame> frame, vx::Comm
 
 void CVexiloView::SetDialogFactory(vx::ViewDialog which, DialogFactory factory)
 {
-    m_dialogFactories[size_t(which)] = std::move(factory);
+    m_dialogFactories[which] = std::move(factory);
 }
 
 vx::WallViewFrame& CVexiloView::Frame() const

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@ enum class ViewDialog : uint8_t {
     SetupInterface,
     SetupMatrix,
     UserAdmin,
+    MatrixRename,
     // Modeless, at most one at a time, each with its open flag in the view.
     ImageAdjust,
     DebugWindow,
@@ -137,6 +139,10 @@ public:
     // matrix switches (vexilo_view_matrix.cpp).
     void SwitchWallSource();
     void QueueMatrixSwitches();
+    // What the matrix setup's OK and the OK of a rename from the ribbon end with: the matrix sections
+    // of Setting.ini, then the source trees, the matrix pane, the queue period (the Delay may have
+    // changed), the matrix-input page and the grid's route texts.
+    void ApplyMatrixSetup();
 
     // Update rules and the link's status (vexilo_view_update.cpp).
     void OnUpdateLinkCommand(vx::CommandUi& ui);
@@ -239,7 +245,8 @@ private:
     std::unique_ptr<vx::WallViewFrame> m_ownedFrame;
     vx::WallViewFrame* m_frame = nullptr;
     vx::CommandRegistry* m_registry = nullptr;
-    std::array<DialogFactory, 8> m_dialogFactories;
+    // By dialog, so a dialog added to the list needs no room made for it.
+    std::map<vx::ViewDialog, DialogFactory> m_dialogFactories;
     bool m_bGridBound = false;
     bool m_bInitialUpdateDone = false;
     QPointer<QMenu> m_gridMenu;

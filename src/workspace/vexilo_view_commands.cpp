@@ -99,7 +99,7 @@ void CVexiloView::OnCommOpenClose()
 
 void CVexiloView::RunModalDialog(vx::ViewDialog which)
 {
-    const DialogFactory& factory = m_dialogFactories[size_t(which)];
+    const DialogFactory& factory = m_dialogFactories[which];
     if (!factory)
         return;
     QWidget* widget = factory(*this);
@@ -144,7 +144,7 @@ QWidget* CVexiloView::OpenModelessDialog(vx::ViewDialog which, bool& bOpenFlag, 
     // An open dialog stays where the operator put it.
     if (bOpenFlag)
         return nullptr;
-    const DialogFactory& factory = m_dialogFactories[size_t(which)];
+    const DialogFactory& factory = m_dialogFactories[which];
     if (!factory)
         return nullptr;
     bOpenFlag = true;

@@ -9,13 +9,7 @@
 #include "res/string_ids.h"
 #include "settings/decimal_text.h"
 #include "settings/input_source_catalog.h"
-
-namespace {
-
-// ColorIndex is laid out for a 15-column wall in both addressing modes.
-constexpr int kColorIndexStride = 15;
-
-} // namespace
+#include "settings/unit_color_choice.h"
 
 void CVexiloView::LoadWallSize()
 {
@@ -62,7 +56,7 @@ void CVexiloView::LayoutWallGrid()
                                  CycleMarkText(r, c);
             int index = kSilverIndex;
             if (bColors) {
-                const int entry = r * kColorIndexStride + c;
+                const int entry = r * vx::kColorIndexStride + c;
                 const QString& stored =
                     entry < int(theApp.m_settings.m_strColorIndex.size()) ? theApp.m_settings.m_strColorIndex[entry]
                                                                           : QString();
@@ -139,6 +133,9 @@ void CVexiloView::UpdateMatrixStatus()
     const MatrixConfig& matrix = CurrentSourceMatrix();
     Frame().SetPaneText(ID_STATUS_MATRIX, GetUiText(IDS_STATUS_MATRIX_PREFIX) + matrix.m_strType);
     ShowMatrixAddress();
+    // The current source's matrix is what the matrix pane's rule reads.
+    if (m_registry)
+        m_registry->requestUpdate();
 }
 
 void CVexiloView::ShowMatrixAddress()

@@ -1,5 +1,6 @@
 // The wall view's source command with the matrix linkage: the wall's source command to the selected
-// units, at once or queued together with the matrix switches of those units. UI thread only.
+// units, at once or queued together with the matrix switches of those units; and what follows a
+// change of the matrix setup. UI thread only.
 #include "workspace/vexilo_view.h"
 
 #include "app/vexilo_app.h"
@@ -54,4 +55,14 @@ void CVexiloView::QueueMatrixSwitches()
             EnqueueCommand(type, uint8_t(CommandKind::MatrixSwitch), 0, input, output, QString());
         }
     }
+}
+
+void CVexiloView::ApplyMatrixSetup()
+{
+    theApp.SaveMatrixConfig();
+    Frame().RebuildInputSourceTrees();
+    UpdateMatrixStatus();
+    StartQueueTimer();
+    Frame().UpdateMatrixSourcePage();
+    LayoutWallGrid();
 }

@@ -6,6 +6,7 @@
 #include "link/hex_text.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace vxtest {
 
@@ -82,8 +83,14 @@ bool FakeWire::Open()
     return true;
 }
 
+std::chrono::microseconds LineTime(qsizetype nBytes, int nBaud)
+{
+    return std::chrono::microseconds(nBaud > 0 ? qint64(nBytes) * 10 * 1000000 / nBaud : 0);
+}
+
 qint64 FakeWire::Write(const QByteArray& bytes)
 {
+    std::this_thread::sleep_for(LineTime(bytes.size(), m_nLineBaud));
     std::unique_lock lock(m_mutex);
     ++m_nStarted;
     m_changed.notify_all();
@@ -227,6 +234,8 @@ void TestLink::ConnectController()
 
 bool TestLink::NetSend(const vx::TxRecord& record)
 {
+    const qsizetype bytes = record.m_bHexSend ? record.m_strTxData.size() / 2 : record.m_strTxData.size();
+    std::this_thread::sleep_for(LineTime(bytes, m_nNetLineBaud));
     std::unique_lock lock(m_netMutex);
     HoldOnNetwork(lock);
     m_netSent.push_back(record);

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -33,6 +34,9 @@ public:
     // The device goes away: waiting reads return Closed.
     void Pull();
     void FailOpens(bool bFail);
+    // Every write from now on takes the time its bytes need on an 8N1 line at this rate, as a
+    // real port's driver does while it drains a frame; 0 writes at once.
+    void SetLineRate(int nBaud) { m_nLineBaud = nBaud; }
     int Opens() const;
     bool WaitForStarted(int nCount, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
     // Waits until the reader took every fed byte and came back to wait for more, so it has dealt
@@ -59,7 +63,11 @@ private:
     QByteArray m_rx;
     int m_nWaitsEntered = 0;
     int m_nWaitsAtEmpty = 0;
+    std::atomic<int> m_nLineBaud{0};
 };
+
+// The time bytes take on an 8N1 line (ten bits a byte) at the rate.
+std::chrono::microseconds LineTime(qsizetype nBytes, int nBaud);
 
 class FakeDevice final : public vx::PortDevice {
 public:
@@ -93,6 +101,7 @@ public:
 
     vx::UnitRange m_range;
     std::vector<uint32_t> m_armedPeriods;
+    int m_nDisarms = 0;
     int m_nStatusUpdates = 0;
     bool m_bDebugOpen = false;
     QStringList m_debugPieces;
@@ -113,6 +122,9 @@ public:
     // just as the link closes.
     std::atomic<bool> m_bServerUp{false};
     std::atomic<bool> m_bHoldNet{false};
+    // With a rate set, each NetSend takes its record's line time at that rate, as a server that
+    // forwards to a serial wall would.
+    std::atomic<int> m_nNetLineBaud{0};
     std::vector<vx::TxRecord> NetSent() const;
     int ConnectAttempts() const;
     int NetCloses() const;
@@ -134,6 +146,7 @@ protected:
     void EncodeQueuedSwitch(const CommandQueueEntry& entry) override;
     void EncodeQueuedPreset(const CommandQueueEntry& entry) override { m_presets.push_back(entry); }
     void ArmQueueTimer(uint32_t nPeriodMs) override { m_armedPeriods.push_back(nPeriodMs); }
+    void DisarmQueueTimer() override { ++m_nDisarms; }
     void ConnectController() override;
     bool NetSend(const vx::TxRecord& record) override;
     void CloseNetSocket() override;

@@ -133,7 +133,7 @@ TEST_F(PortsTest, ToggleOpensClosedPortsAndClosesOpenOnes)
 
     // A closed port stores nothing.
     link.SendWallCommand(0, 0, QStringLiteral("11"));
-    EXPECT_TRUE(link.m_ports[0].m_txSlot.Peek().m_strTxData.isEmpty());
+    EXPECT_EQ(link.m_ports[0].m_txSlot.Pending(), 0);
 }
 
 TEST_F(PortsTest, StartingThreadsOfARunningPortDoesNothing)
@@ -474,7 +474,7 @@ TEST_F(PortsTest, ConnectionThatCompletesWhileTheLinkClosesLeavesItClosed)
     EXPECT_TRUE(RunsWithoutWaitingOnTheNetwork(link, [&] { link.CloseAllPorts(); }));
     EXPECT_TRUE(link.IsPortClosed(0));
     link.SendWallCommand(0, 0, QStringLiteral("01"));
-    EXPECT_TRUE(link.m_ports[0].m_txSlot.Peek().m_strTxData.isEmpty());
+    EXPECT_EQ(link.m_ports[0].m_txSlot.Pending(), 0);
 
     // The next opening connects anew, and a batch goes out whole on its writer.
     link.m_bHoldNet = false;
@@ -550,7 +550,7 @@ TEST_F(PortsTest, NetworkModeSendsTheFramesOfEveryPortOnTheLink)
     EXPECT_TRUE(sent[1].m_bHexSend);
     EXPECT_EQ(sent[2].m_strTxData, QByteArray("*2"));
     for (int n = 1; n < 4; ++n)
-        EXPECT_TRUE(link.m_ports[n].m_txSlot.Peek().m_strTxData.isEmpty()) << n;
+        EXPECT_EQ(link.m_ports[n].m_txSlot.Pending(), 0) << n;
     theApp.m_strNetConnEn = QStringLiteral("0");
 }
 

@@ -3,6 +3,7 @@
 #include "settings_fixture.h"
 
 #include "settings/network_mode.h"
+#include "support/file_write_limit.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ TEST_F(SettingsFileTest, EachLanguageKeepsItsOwnTitleAndConfigurationMode)
 TEST_F(SettingsFileTest, SaversWriteTheirMembers)
 {
     m_app->m_settings.m_strBoardType = "3";
-    m_app->SaveBoardType();
+    EXPECT_TRUE(m_app->SaveBoardType());
     m_app->m_settings.m_strUiUnitMode = "1";
     m_app->SaveUiUnitMode();
     m_app->m_settings.m_strSkipLoginUi = "1";
@@ -218,6 +219,18 @@ TEST_F(SettingsFileTest, SaversWriteTheirMembers)
     EXPECT_EQ(FileValue("---LOGIN UI CONFIG---", "UiUnitMode"), "1");
     EXPECT_EQ(FileValue("---LOGIN UI CONFIG---", "SkipLoginUi"), "1");
     EXPECT_EQ(FileValue("---INPUT SOURCE---", "InputSource"), "VGA2");
+}
+
+TEST_F(SettingsFileTest, ABoardTypeThatCouldNotBeWrittenIsReportedAndTheFileKeepsTheOldType)
+{
+    m_app->m_settings.m_strBoardType = "1";
+    ASSERT_TRUE(m_app->SaveBoardType());
+    m_app->m_settings.m_strBoardType = "4";
+    {
+        vxtest::FileWriteLimit noWrites;
+        EXPECT_FALSE(m_app->SaveBoardType());
+    }
+    EXPECT_EQ(FileValue("---BOARD TYPE---", "BoardType"), "1");
 }
 
 TEST_F(SettingsFileTest, PortSaveWritesTheEighteenKeysInOrder)

@@ -90,7 +90,7 @@ TEST(WallViewConstruction, MembersStartWithTheirFirstValuesAndNoGrid)
     EXPECT_FALSE(view.m_bCycleRunning);
     for (const CSerialPort& port : view.m_ports) {
         EXPECT_FALSE(port.IsOpen());
-        EXPECT_TRUE(port.m_txSlot.Peek().m_bHexSend);
+        EXPECT_EQ(port.m_txSlot.Pending(), 0);
     }
     // The frame colours keep their two doubles; the palette ends on silver.
     ASSERT_EQ(view.m_windowColors.size(), 49u);

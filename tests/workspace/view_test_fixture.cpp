@@ -104,7 +104,6 @@ void ViewTest::SetUp()
     theApp.m_nUserLevel = 0;
     ResetSettings();
     m_registry = std::make_unique<vx::CommandRegistry>();
-    m_registry->setIdleUpdates(false);
 }
 
 void ViewTest::ShowView()

@@ -28,6 +28,8 @@ public:
     // Reads n bytes, running the event loop meanwhile; returns early only when nothing arrives
     // within a guard that is there to stop a broken test from hanging.
     QByteArray Read(qsizetype n);
+    // Closes both ends: the device disappears under the view.
+    void Close() { m_pty.Close(); }
 
 private:
     PtyPair m_pty;

@@ -8,6 +8,8 @@
 #include "app/ui/restart_program.h"
 #include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
+#include "pages/matrix_re_name_dlg.h"
+#include "pages/matrix_setup_dlg.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
 #include "workspace/vexilo_view.h"
@@ -46,6 +48,10 @@ bool createMainFrame(CVexiloDoc& document)
     CVexiloView* view = vx::InstallWallView(*frame);
     // The dialogs the view runs that exist so far; the others come with their pages.
     view->SetDialogFactory(vx::ViewDialog::UserAdmin, [](CVexiloView& owner) -> QWidget* { return new CAdminLoginDlg(&owner); });
+    view->SetDialogFactory(vx::ViewDialog::SetupMatrix,
+                           [](CVexiloView& owner) -> QWidget* { return new CMatrixSetupDlg(owner, &owner); });
+    view->SetDialogFactory(vx::ViewDialog::MatrixRename,
+                           [](CVexiloView& owner) -> QWidget* { return new CMatrixReNameDlg(owner, &owner); });
     g_mainWindow = frame;
     return true;
 }
