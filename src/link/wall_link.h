@@ -111,6 +111,20 @@ public:
     // IDT_QUEUE_PUMP is armed: a batch runs.
     bool QueueTimerArmed() const { return m_bQueueTimerArmed; }
 
+    // Matrix frames (wall_link_matrix.cpp). The port that carries a frame of matrix type nType
+    // (1 AV, 2 VGA, 3 HDMI), or 0xFF when none can: the matrix's own port, else an open lower
+    // matrix port on the same COM name, else the wall port; in network mode port 0 while the
+    // link is up. Any other type has no port.
+    uint8_t SelectMatrixRoute(uint8_t nType) const;
+    // One switch (input from 0, output from 1; nCopy picks the frame of a two-frame protocol) and
+    // one preset action, in the protocol of the type's matrix: the frame goes to the routed port's
+    // slot with its send form and the port's writer is woken; a matrix without a frame for it, or
+    // a field its frame cannot hold, sends nothing. A "NotUsed" matrix is not woken at all.
+    void EncodeMatrixSwitch(uint8_t nInput, uint8_t nType, uint8_t nOutput, uint8_t nCopy);
+    void EncodeMatrixPreset(uint8_t nType, uint8_t nPreset, uint8_t nAction);
+    // Input nInput to every output at once, outside the queue; whether a frame was stored.
+    bool EncodeMatrixSwitchAll(uint8_t nType, uint8_t nInput);
+
     // Port management.
     bool IsPortClosed(int nPort) const;
     bool IsPortNameShared(int nPort) const;
@@ -146,6 +160,9 @@ public:
     // attempt of that entry is over (its write reported, or nothing handed to a running writer).
     bool m_bTxBusy = false;
     uint32_t m_nQueueTimerMs = 0;
+    // The switches of the current batch still to be built; set by whoever queues the batch and
+    // counted down by the one protocol that marks a batch's last switch.
+    uint8_t m_nPendingSwitches = 0;
 
     std::mutex m_csRx;
     QByteArray m_rxBytes; // guarded by m_csRx
@@ -190,10 +207,10 @@ protected:
     virtual void ShowDebugRxCount(int nCount) {}
     virtual void ShowDebugTxCount(int nCount) {}
     // The matrix encoders: entries one command of the target takes (1 or 2), and the frames of the
-    // matrix kinds, stored in a port's slot with its event set.
-    virtual uint8_t MatrixCommandCopies(uint8_t nTarget) const { return 1; }
-    virtual void EncodeQueuedSwitch(const CommandQueueEntry& entry) {}
-    virtual void EncodeQueuedPreset(const CommandQueueEntry& entry) {}
+    // matrix kinds, stored in a port's slot with its event set (by default the matrix protocols).
+    virtual uint8_t MatrixCommandCopies(uint8_t nTarget) const;
+    virtual void EncodeQueuedSwitch(const CommandQueueEntry& entry);
+    virtual void EncodeQueuedPreset(const CommandQueueEntry& entry);
     // The queue timer; tests tick OnTimer themselves.
     virtual void ArmQueueTimer(uint32_t nPeriodMs);
     virtual void DisarmQueueTimer();

@@ -5,6 +5,7 @@
 #include "app/vexilo_app.h"
 #include "res/command_ids.h"
 #include "settings/input_source_catalog.h"
+#include "workspace/sub_win_dlg.h"
 
 #include <QMenu>
 #include <QPaintEvent>
@@ -97,6 +98,14 @@ constexpr ViewCommandRow kViewCommands[] = {
     {ID_SOURCE_HDMI2,       &CVexiloView::OnSourceHdmi2,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_YPBPR,       &CVexiloView::OnSourceYpbpr,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_DP,          &CVexiloView::OnSourceDp,            &CVexiloView::OnUpdateLinkCommand},
+    {ID_WINDOW_NEW,         &CVexiloView::OnWindowNew,           nullptr},
+    {ID_WINDOW_SHOW,        &CVexiloView::OnWindowShow,          nullptr},
+    {ID_WINDOW_HIDE,        &CVexiloView::OnWindowHide,          nullptr},
+    {ID_WINDOW_CLOSE,       &CVexiloView::OnWindowClose,         nullptr},
+    {ID_WINDOW_STATUS,      &CVexiloView::OnWindowStatus,        &CVexiloView::OnUpdateWindowStatus},
+    {ID_WINDOW_MINIMIZE,    &CVexiloView::OnWindowMinimize,      nullptr},
+    {ID_WINDOW_MAXIMIZE,    &CVexiloView::OnWindowMaximize,      nullptr},
+    {ID_WINDOW_FIT,         &CVexiloView::OnWindowFit,           nullptr},
 };
 // clang-format on
 
@@ -166,6 +175,11 @@ CVexiloView::~CVexiloView()
     ShutdownLink();
     if (m_gridMenu)
         delete m_gridMenu.data();
+    // The preview windows read the window table until they go, so they go before it.
+    for (WindowRecord& record : m_windows) {
+        delete record.m_pDlg;
+        record.m_pDlg = nullptr;
+    }
     for (QPointer<QWidget>* dialog : {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg}) {
         if (*dialog)
             delete dialog->data();
@@ -247,7 +261,8 @@ void CVexiloView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     LayoutWallGrid();
-    // Preview windows keep their place relative to the grid once they exist.
+    // Preview windows keep their place relative to the grid.
+    RescaleWindows();
 }
 
 void CVexiloView::paintEvent(QPaintEvent* event)

@@ -105,7 +105,7 @@ TEST_P(SetupTest, EnterOutsideAnEditIsOkAndEscapeInAnEditOnlyDropsThatEdit)
     ASSERT_TRUE(RunSetup([&](CMatrixSetupDlg& dlg) {
         EXPECT_EQ(dlg.m_wndTab->currentIndex(), 2);
         TypeIntoCell(dlg.m_gridCtrl, 0, 0, QStringLiteral("44"), false);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(dlg.m_gridCtrl.indexWidget(dlg.m_gridCtrl.currentIndex()), Qt::Key_Escape);
         EXPECT_TRUE(dlg.isVisible());
         TypeIntoCell(dlg.m_gridCtrl, 0, 1, QStringLiteral("45"));
         QTest::keyClick(&dlg.m_gridCtrl, Qt::Key_Return);

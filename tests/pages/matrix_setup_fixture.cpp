@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -179,13 +180,22 @@ void DoubleClickCell(QTableWidget& grid, int row, int col)
 void TypeIntoCell(QTableWidget& grid, int row, int col, const QString& text, bool enter)
 {
     DoubleClickCell(grid, row, col);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor, &grid) << "no editor opened";
+    // The cell's editor itself: a nested dialog need not be the active window offscreen.
+    QWidget* editor = grid.indexWidget(grid.currentIndex());
+    ASSERT_NE(editor, nullptr) << "no editor opened";
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    if (!text.isEmpty())
+    bool ascii = true;
+    for (QChar ch : text)
+        ascii = ascii && ch.unicode() < 0x80;
+    if (ascii) {
         QTest::keyClicks(editor, text);
+    } else {
+        // Chinese comes from the input method, committed as a whole.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(editor, &commit);
+    }
     if (enter)
         QTest::keyClick(editor, Qt::Key_Return);
 }

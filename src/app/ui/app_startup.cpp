@@ -10,6 +10,7 @@
 #include "app/vexilo_doc.h"
 #include "pages/matrix_re_name_dlg.h"
 #include "pages/matrix_setup_dlg.h"
+#include "pages/page_dialogs.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
 #include "workspace/vexilo_view.h"
@@ -52,6 +53,7 @@ bool createMainFrame(CVexiloDoc& document)
                            [](CVexiloView& owner) -> QWidget* { return new CMatrixSetupDlg(owner, &owner); });
     view->SetDialogFactory(vx::ViewDialog::MatrixRename,
                            [](CVexiloView& owner) -> QWidget* { return new CMatrixReNameDlg(owner, &owner); });
+    vx::InstallPageDialogs(*view);
     g_mainWindow = frame;
     return true;
 }
