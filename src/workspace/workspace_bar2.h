@@ -4,6 +4,8 @@
 #pragma once
 
 #include "kit/kit_dialog.h"
+#include "pages/scene_seup_dlg.h"
+#include "pages/subtitle_func_dlg.h"
 #include "res/dialog_ids.h"
 
 #include <QRect>
@@ -38,8 +40,8 @@ public:
     vx::KitFormPage* TabPage(int tab);
 
     QTabWidget m_wndTabs;
-    vx::KitFormPage m_subtitlePage{IDD_SUBTITLE};
-    vx::KitFormPage m_scenePage{IDD_SCENE_SETUP};
+    CSubtitleFuncDlg m_subtitlePage;
+    CSceneSeupDlg m_scenePage;
     vx::KitFormPage m_framePage{IDD_FRAME_SETUP};
     vx::KitFormPage m_otherPage{IDD_OTHER_SETUP};
     vx::KitFormPage m_panelPage{IDD_PANEL_SETUP};
