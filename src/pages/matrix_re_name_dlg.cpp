@@ -48,6 +48,7 @@ bool CMatrixReNameDlg::OnInitDialog()
     m_pGrid = std::make_unique<CMatrixReNameCtrl>(this);
     vx::SetDlgCtrlID(m_pGrid.get(), IDC_RENAME_GRID);
     m_pGrid->setGeometry(GetDlgItem(kFrameStatic)->geometry());
+    m_pGrid->setAccessibleName(windowTitle());
     m_pGrid->OnCreate(RenamedMatrix(m_view));
     m_pGrid->show();
     m_pGrid->setFocus();
