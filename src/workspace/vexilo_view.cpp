@@ -98,6 +98,7 @@ constexpr ViewCommandRow kViewCommands[] = {
     {ID_SOURCE_HDMI2,       &CVexiloView::OnSourceHdmi2,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_YPBPR,       &CVexiloView::OnSourceYpbpr,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_DP,          &CVexiloView::OnSourceDp,            &CVexiloView::OnUpdateLinkCommand},
+    {ID_MATRIX_SWITCH_ALL,  &CVexiloView::OnMatrixSwitchAll,     &CVexiloView::OnUpdateLinkCommand},
     {ID_WINDOW_NEW,         &CVexiloView::OnWindowNew,           nullptr},
     {ID_WINDOW_SHOW,        &CVexiloView::OnWindowShow,          nullptr},
     {ID_WINDOW_HIDE,        &CVexiloView::OnWindowHide,          nullptr},
@@ -109,7 +110,7 @@ constexpr ViewCommandRow kViewCommands[] = {
 };
 // clang-format on
 
-// Commands whose handlers belong to the matrix link (cycling, address, switch-all, rename): the view
+// Commands whose handlers belong to the matrix link (cycling, address, rename): the view
 // gives them their enable rules, and they do nothing until those handlers are there.
 struct ViewUpdateRow {
     vx::CommandId id;
@@ -126,7 +127,6 @@ constexpr ViewUpdateRow kMatrixCommands[] = {
     {ID_CYCLE_MODE,         &CVexiloView::OnUpdateCycleSettings},
     {ID_CYCLE_RUN,          &CVexiloView::OnUpdateCycleRun},
     {ID_MATRIX_ID_SWITCH,   &CVexiloView::OnUpdateLinkCommand},
-    {ID_MATRIX_SWITCH_ALL,  &CVexiloView::OnUpdateLinkCommand},
     {ID_MATRIX_RENAME,      &CVexiloView::OnUpdateLinkCommand},
 };
 // clang-format on

@@ -148,6 +148,8 @@ public:
     // matrix switches (vexilo_view_matrix.cpp).
     void SwitchWallSource();
     void QueueMatrixSwitches();
+    // The chosen matrix input to every output of the current source's matrix, at once.
+    void OnMatrixSwitchAll();
     // What the matrix setup's OK and the OK of a rename from the ribbon end with: the matrix sections
     // of Setting.ini, then the source trees, the matrix pane, the queue period (the Delay may have
     // changed), the matrix-input page and the grid's route texts.
@@ -241,7 +243,6 @@ public:
     bool m_bCycleRunning = false;
     bool m_bRenamePending = false;
     uint16_t m_nCycleTick = 0;
-    uint8_t m_nPendingSwitches = 0;
     bool m_bNoCommMode = false;
     std::array<QColor, kUnitColors> m_unitColors;
 

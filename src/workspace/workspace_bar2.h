@@ -4,6 +4,9 @@
 #pragma once
 
 #include "kit/kit_dialog.h"
+#include "pages/scene_seup_dlg.h"
+#include "pages/subtitle_func_dlg.h"
+#include "pages/timer_func_form.h"
 #include "res/dialog_ids.h"
 
 #include <QRect>
@@ -38,8 +41,8 @@ public:
     vx::KitFormPage* TabPage(int tab);
 
     QTabWidget m_wndTabs;
-    vx::KitFormPage m_subtitlePage{IDD_SUBTITLE};
-    vx::KitFormPage m_scenePage{IDD_SCENE_SETUP};
+    CSubtitleFuncDlg m_subtitlePage;
+    CSceneSeupDlg m_scenePage;
     vx::KitFormPage m_framePage{IDD_FRAME_SETUP};
     vx::KitFormPage m_otherPage{IDD_OTHER_SETUP};
     vx::KitFormPage m_panelPage{IDD_PANEL_SETUP};
@@ -47,7 +50,7 @@ public:
     vx::KitFormPage m_tempPage{IDD_TEMP_CTRL};
     vx::KitFormPage m_updatePage{IDD_SOFT_UPDATE};
     vx::KitFormPage m_keypadPage{IDD_KEYPAD};
-    vx::KitFormPage m_timerPage{IDD_TIMER_FUNC};
+    CTimerFuncForm m_timerPage;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

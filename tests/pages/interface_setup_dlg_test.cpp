@@ -9,6 +9,7 @@
 #include "pages/board_type_dlg.h"
 #include "pages/interface_setup_dlg.h"
 #include "pages/page_dialogs.h"
+#include "pages/unit_color_mgr_dlg.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
@@ -223,30 +224,48 @@ TEST_F(InterfaceSetupTest, EscStoresNothingButATickedSkipBoxStaysStored)
     EXPECT_TRUE(settingsFile().contains("SkipLoginUi=0\r\n"));
 }
 
-TEST_F(InterfaceSetupTest, TheBoardTypeButtonDropsTheEditsAndOpensOneBoardTypeDialog)
+TEST_F(InterfaceSetupTest, BothFurtherButtonsDropTheEditsAndOpenTheirDialogOnce)
 {
     showView();
-    for (int round = 0; round < 2; ++round) {
-        withDialog([&](CInterfaceSetupDlg& d) {
-            QTest::keyClicks(title(d), QStringLiteral(" changed"));
-            d.m_cmbRows->setFocus();
-            QTest::keyClick(d.m_cmbRows, Qt::Key_Up);
-            d.m_cmbPreviewMode->setFocus();
-            QTest::keyClick(d.m_cmbPreviewMode, Qt::Key_Down);
-            QTest::mouseClick(button(d, IDC_IFACE_BOARD_TYPE), Qt::LeftButton);
-        });
-        EXPECT_EQ(theApp.m_settings.m_strWindowTitle, QStringLiteral("Old wall"));
-        EXPECT_EQ(m_view->m_nRows, 4);
-        EXPECT_FALSE(m_view->m_bNoCommMode);
-        EXPECT_FALSE(settingsFile().contains("WindowTitle"));
-        EXPECT_TRUE(m_view->m_bBoardTypeDlgOpen);
-        ASSERT_NE(qobject_cast<CBoardTypeDlg*>(m_view->m_pBoardTypeDlg.data()), nullptr);
-        EXPECT_TRUE(m_view->m_pBoardTypeDlg->isVisible());
+    struct Case {
+        uint32_t button;
+        bool CVexiloView::*open;
+        QPointer<QWidget> CVexiloView::*dialog;
+        const QMetaObject* type;
+    };
+    const Case cases[] = {
+        {IDC_IFACE_BOARD_TYPE, &CVexiloView::m_bBoardTypeDlgOpen, &CVexiloView::m_pBoardTypeDlg,
+         &CBoardTypeDlg::staticMetaObject},
+        {IDC_IFACE_UNIT_COLORS, &CVexiloView::m_bUnitColorDlgOpen, &CVexiloView::m_pUnitColorDlg,
+         &CUnitColorMgrDlg::staticMetaObject},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (int round = 0; round < 2; ++round) {
+            withDialog([&](CInterfaceSetupDlg& d) {
+                QTest::keyClicks(title(d), QStringLiteral(" changed"));
+                d.m_cmbRows->setFocus();
+                QTest::keyClick(d.m_cmbRows, Qt::Key_Up);
+                d.m_cmbPreviewMode->setFocus();
+                QTest::keyClick(d.m_cmbPreviewMode, Qt::Key_Down);
+                QTest::mouseClick(button(d, c.button), Qt::LeftButton);
+            });
+            EXPECT_EQ(theApp.m_settings.m_strWindowTitle, QStringLiteral("Old wall"));
+            EXPECT_EQ(m_view->m_nRows, 4);
+            EXPECT_FALSE(m_view->m_bNoCommMode);
+            EXPECT_FALSE(settingsFile().contains("WindowTitle"));
+            EXPECT_FALSE(settingsFile().contains("PanelMaxRow"));
+            EXPECT_TRUE((*m_view).*c.open);
+            QWidget* opened = ((*m_view).*c.dialog).data();
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(opened->metaObject(), c.type);
+            EXPECT_TRUE(opened->isVisible());
+        }
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown += w->metaObject() == c.type && w->isVisible();
+        EXPECT_EQ(shown, 1);
     }
-    int boardDialogs = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        boardDialogs += qobject_cast<CBoardTypeDlg*>(w) != nullptr && w->isVisible();
-    EXPECT_EQ(boardDialogs, 1);
 }
 
 TEST_F(InterfaceSetupTest, ThePreviewChoiceEnablesTheDeviceCommandsWithoutALinkForTheRun)

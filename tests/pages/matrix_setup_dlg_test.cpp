@@ -4,7 +4,10 @@
 
 #include "app/vexilo_app.h"
 #include "res/control_ids.h"
+#include "support/pty_pair.h"
+#include "support/wait_until.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -271,6 +274,15 @@ TEST_P(SetupTest, FormsShowOnlyTheValuesInForceAndPickedValuesStayAfterEscape)
         EXPECT_EQ(shown(dlg.m_videoForm), QStringList({"AV_AE", "16", "1", "", Default()}));
         EXPECT_EQ(shown(dlg.m_vgaForm), QStringList({"", "", "", "100", ""}));
         EXPECT_EQ(shown(dlg.m_hdmiForm), QStringList({"HDMI_TRICOLOR_500", "16", "1", "100", ""}));
+        // Lists are found by their labels, the grid by its frame's title.
+        const auto labelOf = [](QWidget* w) {
+            const auto relations = QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
+            return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
+        };
+        EXPECT_EQ(labelOf(dlg.m_hdmiForm.List(MatrixFormList::Protocol)), GetControlText(IDC_HDMIFORM_PROTOCOL_LABEL));
+        EXPECT_EQ(labelOf(dlg.m_videoForm.List(MatrixFormList::Mapping)), GetControlText(IDC_AVFORM_CONFIG_LABEL));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&dlg.m_gridCtrl)->text(QAccessible::Name),
+                  GetControlText(IDC_MATRIX_MANUAL_GROUP));
         EXPECT_EQ(dlg.m_videoForm.List(MatrixFormList::Protocol)->count(), 40);
         EXPECT_EQ(dlg.m_vgaForm.List(MatrixFormList::Protocol)->count(), 42);
         EXPECT_EQ(dlg.m_hdmiForm.List(MatrixFormList::Protocol)->count(), 36);
@@ -315,6 +327,52 @@ TEST_P(SetupTest, OpeningChangesNothingInMemory)
     EXPECT_EQ(theApp.m_settings.m_matrix[1].m_strOut[3], QStringLiteral("23"));
     EXPECT_TRUE(m_frame.calls.empty());
     EXPECT_EQ(FileBytes(), SectionsFile());
+}
+
+TEST_P(SetupTest, ATypePickedInAFormDrivesTheNextMatrixFrameAlsoAfterEscape)
+{
+    PtyPair matrixPort;
+    ASSERT_TRUE(matrixPort.IsValid());
+    m_sections[0].type = QStringLiteral("AV_VINET");
+    m_sections[0].linkage = QStringLiteral("1");
+    WriteAndLoad();
+    AppSettings& s = theApp.m_settings;
+    s.m_strPanelMaxRow = QStringLiteral("2");
+    s.m_strPanelMaxCol = QStringLiteral("3");
+    s.m_strUiUnitMode = QStringLiteral("0");
+    s.m_strInputSource = QStringLiteral("VIDEO");
+    theApp.m_strNetConnEn = QStringLiteral("0");
+    for (PortSettings& port : s.m_ports)
+        port = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("COM1"), QStringLiteral("9600")};
+    s.m_ports[1] = {QStringLiteral("1"), QStringLiteral("1"), matrixPort.Path(), QStringLiteral("9600")};
+    // The first update opens the AV matrix's port and selects the first unit.
+    m_view->resize(300, 200);
+    m_view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+    ASSERT_FALSE(m_view->IsPortClosed(1));
+
+    // The first byte of the matrix frame that the wall's source command brings with it.
+    const auto nextFrameStart = [&] {
+        m_view->SwitchWallSource();
+        QByteArray head;
+        WaitUntil([&] {
+            head += matrixPort.Read(int(2 - head.size()), std::chrono::milliseconds(1));
+            return head.size() >= 2;
+        });
+        // Let the rest of the frame arrive and go.
+        QTest::qWait(50);
+        matrixPort.Read(64, std::chrono::milliseconds(20));
+        return head.toHex().toUpper();
+    };
+    EXPECT_EQ(nextFrameStart().left(2), QByteArray("FC"));
+    ASSERT_TRUE(RunSetup([&](CMatrixSetupDlg& dlg) {
+        PickEntry(*dlg.m_videoForm.List(MatrixFormList::Protocol), QStringLiteral("AV_MK"));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(nextFrameStart(), QByteArray("BB04"));
+    EXPECT_EQ(FileBytes(), SectionsFile());
+    m_view->CloseAllPorts();
+    s.m_ports[1].m_strEnable = QStringLiteral("0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SetupTest, ::testing::Values(uint8_t(1), uint8_t(0)),

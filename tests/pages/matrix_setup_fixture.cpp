@@ -4,6 +4,7 @@
 #include "app/vexilo_app.h"
 #include "platform/gbk.h"
 #include "platform/registry_store.h"
+#include "kit_test_fixture.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
@@ -86,41 +87,9 @@ QByteArray MatrixPageTest::FileBytes() const
     return m_dir.read(QStringLiteral("Setting.ini"));
 }
 
-bool MatrixPageTest::DriveNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
-{
-    QWidget* const outer = QApplication::activeModalWidget();
-    bool ran = false;
-    bool rescued = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == outer || ran)
-            return;
-        ran = true;
-        poll.stop();
-        inside(modal);
-    });
-    // Only a guard against a hang: a correct test ends the loop long before.
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    rescue.setInterval(10000);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != outer) {
-            rescued = true;
-            modal->close();
-        }
-    });
-    poll.start();
-    rescue.start();
-    open();
-    return ran && !rescued;
-}
-
 bool MatrixPageTest::RunSetup(const std::function<void(CMatrixSetupDlg&)>& inside)
 {
-    return DriveNextModal([this] { m_view->OnSetupMatrix(); },
+    return DriveModal([this] { m_view->OnSetupMatrix(); },
                           [&](QWidget* modal) {
                               auto* dialog = qobject_cast<CMatrixSetupDlg*>(modal);
                               ASSERT_NE(dialog, nullptr);
@@ -134,7 +103,7 @@ bool MatrixPageTest::RunRibbonRename(uint16_t matrix, const std::function<void(C
 {
     m_view->m_nRenameType = matrix;
     m_view->m_bRenamePending = true;
-    return DriveNextModal(
+    return DriveModal(
         [this] {
             CMatrixReNameDlg dialog(*m_view, m_view.get());
             dialog.DoModal();
