@@ -8,6 +8,7 @@
 #include "app/ui/restart_program.h"
 #include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
+#include "pages/image_adjust_dlg.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
 #include "workspace/vexilo_view.h"
@@ -46,6 +47,7 @@ bool createMainFrame(CVexiloDoc& document)
     CVexiloView* view = vx::InstallWallView(*frame);
     // The dialogs the view runs that exist so far; the others come with their pages.
     view->SetDialogFactory(vx::ViewDialog::UserAdmin, [](CVexiloView& owner) -> QWidget* { return new CAdminLoginDlg(&owner); });
+    view->SetDialogFactory(vx::ViewDialog::ImageAdjust, &CImageAdjustDlg::OpenFor);
     g_mainWindow = frame;
     return true;
 }
