@@ -14,12 +14,7 @@ CommandTarget::~CommandTarget()
         m_registry->removeTarget(this);
 }
 
-CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent), m_idleTimer(new QTimer(this))
-{
-    m_idleTimer->setInterval(kIdleUpdateMs);
-    connect(m_idleTimer, &QTimer::timeout, this, &CommandRegistry::updateAll);
-    m_idleTimer->start();
-}
+CommandRegistry::CommandRegistry(QObject* parent) : QObject(parent) {}
 
 CommandRegistry::~CommandRegistry()
 {
@@ -145,14 +140,6 @@ void CommandRegistry::requestUpdate()
         if (m_updateQueued)
             updateAll();
     });
-}
-
-void CommandRegistry::setIdleUpdates(bool on)
-{
-    if (on)
-        m_idleTimer->start();
-    else
-        m_idleTimer->stop();
 }
 
 } // namespace vx

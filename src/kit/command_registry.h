@@ -9,8 +9,10 @@
 //   - Widgets (ribbon buttons, status panes, menus) take registry.action(id) or call dispatch(id).
 //   - A command goes to the first target that handles it: all View targets in the order they were added,
 //     then the Frame targets, then the App targets. An id nobody handles is disabled by the update pass.
-//   - The update pass runs after every handled command, whenever a link event calls requestUpdate(), and
-//     on a short idle timer, so update rules may read any state without telling anybody it changed.
+//   - The update pass runs after every handled command and whenever requestUpdate() is called; nothing
+//     polls. So code that changes state an update rule reads (the link's state, the access level, the
+//     current source, a setting, a dialog's open flag, the cycle running, the preview choice, ...)
+//     outside a command handler calls requestUpdate(); requests in a row give one pass.
 #pragma once
 
 #include <QObject>
@@ -22,7 +24,6 @@
 #include <vector>
 
 class QAction;
-class QTimer;
 
 namespace vx {
 
@@ -77,8 +78,6 @@ private:
 class CommandRegistry : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kIdleUpdateMs = 100;
-
     explicit CommandRegistry(QObject* parent = nullptr);
     ~CommandRegistry() override;
 
@@ -101,12 +100,9 @@ public:
 
     // Runs the update pass over every action now.
     void updateAll();
-    // Asks for an update pass at the next turn of the event loop (for link events and other code that
-    // changed state the rules read). Several requests in a row give one pass.
+    // Asks for an update pass at the next turn of the event loop: the one way a change of state the
+    // rules read reaches them outside a command. Several requests in a row give one pass.
     void requestUpdate();
-
-    // The idle timer; on by default. Tests turn it off to see exactly when the pass runs.
-    void setIdleUpdates(bool on);
 
 signals:
     // After each update pass.
@@ -122,7 +118,6 @@ private:
 
     std::vector<Link> m_chain;
     std::map<CommandId, QAction*> m_actions;
-    QTimer* m_idleTimer = nullptr;
     bool m_updateQueued = false;
     int m_dispatchDepth = 0;
 };

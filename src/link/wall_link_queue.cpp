@@ -3,6 +3,7 @@
 #include "link/wall_link.h"
 
 #include "app/vexilo_app.h"
+#include "matrix/matrix_fields.h"
 #include "settings/decimal_text.h"
 #include "settings/input_source_catalog.h"
 
@@ -18,12 +19,6 @@ namespace {
 constexpr int kMinimumPeriodMs = 10;
 // A source whose category names no matrix.
 constexpr uint32_t kNoMatrixPeriodMs = 500;
-
-const MatrixConfig& MatrixOfTarget(uint8_t nTarget)
-{
-    const auto& matrices = theApp.m_settings.m_matrix;
-    return nTarget == MATRIX_AV ? matrices[0] : nTarget == MATRIX_VGA ? matrices[1] : matrices[2];
-}
 
 } // namespace
 
@@ -59,7 +54,7 @@ void WallLink::SendQueuedCommand(uint8_t nIndex)
         SendWallCommand(entry.m_nTarget, entry.m_nArg1, entry.m_strText);
         break;
     case CommandKind::MatrixSwitch:
-        if (MatrixOfTarget(entry.m_nTarget).m_strType != QLatin1String("NotUsed"))
+        if (MatrixRecordOfType(entry.m_nTarget).m_strType != QLatin1String("NotUsed"))
             EncodeQueuedSwitch(entry);
         break;
     case CommandKind::MatrixPreset:
@@ -72,7 +67,7 @@ void WallLink::SendQueuedCommand(uint8_t nIndex)
     // An unknown kind, and every entry that sent nothing, is simply passed over.
 }
 
-void WallLink::StartQueueTimer()
+uint32_t WallLink::QueuePeriodMs() const
 {
     const MatrixConfig* matrix = nullptr;
     switch (GetInputCategory(theApp.m_nCurSource)) {
@@ -89,12 +84,41 @@ void WallLink::StartQueueTimer()
         matrix = &theApp.m_settings.m_matrix[2];
         break;
     }
-    uint32_t period = kNoMatrixPeriodMs;
-    if (matrix) {
-        period = uint32_t(std::max(DecimalTextToInt(matrix->m_strDelay), kMinimumPeriodMs));
+    if (!matrix)
+        return kNoMatrixPeriodMs;
+    return uint32_t(std::max(DecimalTextToInt(matrix->m_strDelay), kMinimumPeriodMs));
+}
+
+void WallLink::StartQueueTimer()
+{
+    m_nQueueTimerMs = QueuePeriodMs();
+    if (m_bQueueTimerArmed)
+        ArmQueueTimer(m_nQueueTimerMs);
+}
+
+void WallLink::OnQueueRunChanged(bool bRun)
+{
+    if (!bRun) {
+        if (m_bQueueTimerArmed) {
+            m_bQueueTimerArmed = false;
+            DisarmQueueTimer();
+        }
+        return;
     }
-    m_nQueueTimerMs = period;
-    ArmQueueTimer(period);
+    if (m_bQueueTimerArmed)
+        return;
+    // A batch started before the view set the period still runs at the period of the source.
+    if (m_nQueueTimerMs == 0)
+        m_nQueueTimerMs = QueuePeriodMs();
+    m_bQueueTimerArmed = true;
+    ArmQueueTimer(m_nQueueTimerMs);
+}
+
+QueueRunFlag& QueueRunFlag::operator=(bool bRun)
+{
+    m_bRun = bRun;
+    m_link.OnQueueRunChanged(bRun);
+    return *this;
 }
 
 void WallLink::ArmQueueTimer(uint32_t nPeriodMs)
@@ -102,11 +126,21 @@ void WallLink::ArmQueueTimer(uint32_t nPeriodMs)
     m_queueTimer->start(int(std::min<uint32_t>(nPeriodMs, uint32_t(std::numeric_limits<int>::max()))));
 }
 
+void WallLink::DisarmQueueTimer()
+{
+    m_queueTimer->stop();
+}
+
 void WallLink::OnTimer(int nIDEvent)
 {
     if (nIDEvent != IDT_QUEUE_PUMP)
         return;
-    if (!m_bQueueRun || m_bTxBusy || m_nQueueCount == 0)
+    // A run with nothing to send is over; the timer stops with it.
+    if (!m_bQueueRun || m_nQueueCount == 0) {
+        m_bQueueRun = false;
+        return;
+    }
+    if (m_bTxBusy)
         return;
 
     std::array<uint64_t, kPortCount> ticketsBefore;

@@ -99,7 +99,7 @@ void CVexiloView::OnCommOpenClose()
 
 void CVexiloView::RunModalDialog(vx::ViewDialog which)
 {
-    const DialogFactory& factory = m_dialogFactories[size_t(which)];
+    const DialogFactory& factory = m_dialogFactories[which];
     if (!factory)
         return;
     QWidget* widget = factory(*this);
@@ -144,7 +144,7 @@ QWidget* CVexiloView::OpenModelessDialog(vx::ViewDialog which, bool& bOpenFlag, 
     // An open dialog stays where the operator put it.
     if (bOpenFlag)
         return nullptr;
-    const DialogFactory& factory = m_dialogFactories[size_t(which)];
+    const DialogFactory& factory = m_dialogFactories[which];
     if (!factory)
         return nullptr;
     bOpenFlag = true;
@@ -201,6 +201,20 @@ void CVexiloView::OnBoardTypePane()
 {
     if (QWidget* dialog = OpenModelessDialog(vx::ViewDialog::BoardType, m_bBoardTypeDlgOpen, m_pBoardTypeDlg))
         dialog->show();
+}
+
+void CVexiloView::OnUnitColorDialog()
+{
+    QWidget* dialog = OpenModelessDialog(vx::ViewDialog::UnitColor, m_bUnitColorDlgOpen, m_pUnitColorDlg);
+    if (!dialog)
+        return;
+    // Beside the wall it colours: its right edge 5 pixels left of the view, its top 5 pixels below
+    // the view's top, at its own size.
+    constexpr int kGap = 5;
+    const QPoint viewTopLeft = mapToGlobal(QPoint(0, 0));
+    PlaceTopmost(dialog, [viewTopLeft](const QWidget& shown) {
+        return QPoint(viewTopLeft.x() - kGap - shown.frameGeometry().width(), viewTopLeft.y() + kGap);
+    });
 }
 
 void CVexiloView::OnLanguageSwitch()

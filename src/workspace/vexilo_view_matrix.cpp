@@ -1,5 +1,6 @@
 // The wall view's source command with the matrix linkage: the wall's source command to the selected
-// units, at once or queued together with the matrix switches of those units. UI thread only.
+// units, at once or queued together with the matrix switches of those units; and what follows a
+// change of the matrix setup. UI thread only.
 #include "workspace/vexilo_view.h"
 
 #include "app/vexilo_app.h"
@@ -54,4 +55,25 @@ void CVexiloView::QueueMatrixSwitches()
             EnqueueCommand(type, uint8_t(CommandKind::MatrixSwitch), 0, input, output, QString());
         }
     }
+}
+
+void CVexiloView::ApplyMatrixSetup()
+{
+    theApp.SaveMatrixConfig();
+    Frame().RebuildInputSourceTrees();
+    UpdateMatrixStatus();
+    StartQueueTimer();
+    Frame().UpdateMatrixSourcePage();
+    LayoutWallGrid();
+}
+
+void CVexiloView::OnMatrixSwitchAll()
+{
+    const uint8_t type = GetCurrentMatrixType();
+    const uint8_t input = theApp.m_nMatrixInput[type - 1];
+    if (!EncodeMatrixSwitchAll(type, input))
+        return;
+    // Every output of the matrix now shows the input, so the grid must not keep older routes.
+    m_nMatrixRoute[type - 1].fill(input);
+    LayoutWallGrid();
 }

@@ -8,8 +8,10 @@
 #include "pages/keypad_func_dlg.h"
 #include "pages/other_seup_dlg.h"
 #include "pages/panel_setup_dlg.h"
+#include "pages/scene_seup_dlg.h"
 #include "pages/soft_update_form.h"
 #include "pages/softeware_dial_dlg.h"
+#include "pages/subtitle_func_dlg.h"
 #include "pages/temp_ctrl_dlg.h"
 #include "res/dialog_ids.h"
 
@@ -45,8 +47,8 @@ public:
     vx::KitFormPage* TabPage(int tab);
 
     QTabWidget m_wndTabs;
-    vx::KitFormPage m_subtitlePage{IDD_SUBTITLE};
-    vx::KitFormPage m_scenePage{IDD_SCENE_SETUP};
+    CSubtitleFuncDlg m_subtitlePage;
+    CSceneSeupDlg m_scenePage;
     CFrameSetupDlg m_framePage;
     COtherSeupDlg m_otherPage;
     CPanelSetupDlg m_panelPage;

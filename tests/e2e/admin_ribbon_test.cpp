@@ -37,7 +37,6 @@ TEST(AdminRibbon, AnAdministratorLoginRaisesTheLevelAndRebuildsTheRibbon)
 
     auto frame = std::make_unique<CMainFrame>();
     frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
-    frame->commands().setIdleUpdates(false);
     ASSERT_TRUE(frame->LoadFrame());
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));

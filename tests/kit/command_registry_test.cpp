@@ -50,7 +50,6 @@ TEST(CommandRegistry, RoutesViewThenFrameThenApp)
 {
     std::vector<std::string> log;
     vx::CommandRegistry reg;
-    reg.setIdleUpdates(false);
     // Added out of order on purpose: the level decides, not the order of joining.
     ScriptedTarget app("app", {57664, 57665, 32843}, &log);
     ScriptedTarget frame("frame", {32836, 32843, 32846}, &log);
@@ -90,7 +89,6 @@ TEST(CommandRegistry, UpdatePassSetsEnabledCheckedAndTextAndKeepsWhatRulesLeave)
 {
     std::vector<std::string> log;
     vx::CommandRegistry reg;
-    reg.setIdleUpdates(false);
     ScriptedTarget view("view", {1, 2, 3}, &log);
     bool commOpen = false;
     view.m_rule = [&](CommandId id, CommandUi& ui) {
@@ -131,7 +129,6 @@ TEST(CommandRegistry, DisabledCommandDoesNothingAndHandledCommandRunsThePass)
 {
     std::vector<std::string> log;
     vx::CommandRegistry reg;
-    reg.setIdleUpdates(false);
     ScriptedTarget view("view", {7}, &log);
     bool enabled = false;
     view.m_rule = [&](CommandId, CommandUi& ui) { ui.Enable(enabled); };
@@ -155,7 +152,6 @@ TEST(CommandRegistry, RequestedUpdatesCoalesceAndRemovedTargetsStopReceiving)
 {
     std::vector<std::string> log;
     vx::CommandRegistry reg;
-    reg.setIdleUpdates(false);
     int passes = 0;
     QObject::connect(&reg, &vx::CommandRegistry::updated, [&] { ++passes; });
     auto view = std::make_unique<ScriptedTarget>("view", std::set<CommandId>{5}, &log);
@@ -184,7 +180,6 @@ TEST(CommandRegistry, HandlerThatRemovesItselfOrDispatchesAgainIsSafe)
 {
     std::vector<std::string> log;
     vx::CommandRegistry reg;
-    reg.setIdleUpdates(false);
     auto page = std::make_unique<ScriptedTarget>("page", std::set<CommandId>{10}, &log);
     ScriptedTarget frame("frame", {11}, &log);
     int passes = 0;

@@ -66,7 +66,6 @@ class RibbonBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_registry.setIdleUpdates(false);
         m_registry.addTarget(&m_view, vx::CommandLevel::View);
         RibbonModel& model = m_bar.model();
         m_main = model.addCategory(QStringLiteral("Main"));

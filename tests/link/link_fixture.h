@@ -101,6 +101,7 @@ public:
 
     vx::UnitRange m_range;
     std::vector<uint32_t> m_armedPeriods;
+    int m_nDisarms = 0;
     int m_nStatusUpdates = 0;
     bool m_bDebugOpen = false;
     QStringList m_debugPieces;
@@ -145,6 +146,7 @@ protected:
     void EncodeQueuedSwitch(const CommandQueueEntry& entry) override;
     void EncodeQueuedPreset(const CommandQueueEntry& entry) override { m_presets.push_back(entry); }
     void ArmQueueTimer(uint32_t nPeriodMs) override { m_armedPeriods.push_back(nPeriodMs); }
+    void DisarmQueueTimer() override { ++m_nDisarms; }
     void ConnectController() override;
     bool NetSend(const vx::TxRecord& record) override;
     void CloseNetSocket() override;
@@ -159,6 +161,19 @@ private:
     int m_nNetCloses = 0;
     int m_nNetHeld = 0;
     bool m_bNetReleased = false;
+};
+
+// The test link with the real network link: a TCP connection to the test's loopback peer.
+class NetTestLink : public TestLink {
+public:
+    // Network mode towards 127.0.0.1 at the port.
+    explicit NetTestLink(uint16_t nPort);
+    ~NetTestLink() override;
+
+protected:
+    void ConnectController() override { vx::WallLink::ConnectController(); }
+    bool NetSend(const vx::TxRecord& record) override { return vx::WallLink::NetSend(record); }
+    void CloseNetSocket() override { vx::WallLink::CloseNetSocket(); }
 };
 
 // The bytes of the frame the wall controller gets for a hex text.

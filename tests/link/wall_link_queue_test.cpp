@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -339,7 +340,11 @@ TEST_F(QueueTest, PeriodIsTheDelayOfTheMatrixThatServesTheCurrentSource)
         theApp.m_nCurSource = c.source;
         link.StartQueueTimer();
         EXPECT_EQ(link.m_nQueueTimerMs, c.period);
+        // The next batch runs at that period.
+        link.StartBatch([] { QueueWallCommand(0, QStringLiteral("11")); });
         EXPECT_EQ(link.m_armedPeriods.back(), c.period);
+        link.StartBatch([] {});
+        link.m_bQueueRun = false;
     }
 }
 
@@ -349,11 +354,65 @@ TEST_F(QueueTest, PeriodChangesWithTheSourceAndTheMatrixSetup)
     theApp.m_settings.m_matrix[2].m_strDelay = QStringLiteral("80");
     theApp.m_nCurSource = 1; // VIDEO 1
     link.StartQueueTimer();
+    EXPECT_TRUE(link.m_armedPeriods.empty()); // no batch, no timer
+    link.StartBatch([] {
+        QueueWallCommand(0, QStringLiteral("11"));
+        QueueWallCommand(0, QStringLiteral("12"));
+    });
+    // A batch under way goes on at the new period.
     theApp.m_nCurSource = 16; // HDMI 2
     link.StartQueueTimer();
     theApp.m_settings.m_matrix[2].m_strDelay = QStringLiteral("45");
     link.StartQueueTimer();
     EXPECT_EQ(link.m_armedPeriods, (std::vector<uint32_t>{120, 80, 45}));
+    EXPECT_TRUE(link.QueueTimerArmed());
+}
+
+TEST_F(QueueTest, TheTimerRunsOnlyWhileABatchRuns)
+{
+    auto wire = OpenFake(0);
+    theApp.m_nCurSource = 0;
+    link.StartQueueTimer();
+    EXPECT_FALSE(link.QueueTimerArmed());
+
+    // The pages' pattern: whoever sets the run flag gets the batch run, one period later.
+    link.StartBatch([] {
+        QueueWallCommand(0, QStringLiteral("11"));
+        QueueWallCommand(0, QStringLiteral("12"));
+    });
+    EXPECT_TRUE(link.QueueTimerArmed());
+    EXPECT_EQ(link.m_armedPeriods, (std::vector<uint32_t>{100}));
+    // Ticks that wait for a write keep the timer; the tick that hands on the last entry stops it.
+    link.Tick();
+    link.Tick();
+    EXPECT_TRUE(link.QueueTimerArmed());
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bTxBusy; }));
+    link.Tick();
+    EXPECT_FALSE(link.QueueTimerArmed());
+    EXPECT_EQ(link.m_nDisarms, 1);
+    ASSERT_TRUE(WaitUntil([&] { return wire->Writes().size() == 2; }));
+
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {
+        {"a new batch empties the queue", [&] { link.m_nQueueCount = link.m_nQueuePos = 0, link.m_bQueueRun = false; }},
+        {"the port closes", [&] { link.ClosePort(0); }},
+        {"a run started with nothing queued", [&] {
+             link.StartBatch([] {});
+             EXPECT_TRUE(link.QueueTimerArmed());
+             link.Tick();
+         }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.name);
+        if (link.IsPortClosed(0))
+            link.OpenPort(true, 0);
+        link.StartBatch([] { QueueWallCommand(0, QStringLiteral("13")); });
+        ASSERT_TRUE(link.QueueTimerArmed());
+        e.end();
+        EXPECT_FALSE(link.QueueTimerArmed());
+    }
 }
 
 TEST_F(QueueTest, TheRealTimerPacesTheQueue)
@@ -378,6 +437,7 @@ TEST_F(QueueTest, TheRealTimerPacesTheQueue)
     timed.m_bQueueRun = true;
     ASSERT_TRUE(WaitUntil([&] { return wire->Writes().size() == 3 && !timed.m_bQueueRun; }));
     EXPECT_EQ(wire->Writes()[2], Bytes("E8 00 00 03 00 00 00 00 00 00 EE"));
+    EXPECT_FALSE(timed.QueueTimerArmed());
 }
 
 TEST_F(QueueTest, ClosingThePortEmptiesTheQueueAndLeavesNoWritePending)

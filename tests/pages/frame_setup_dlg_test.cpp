@@ -1,6 +1,6 @@
 // The frame page: the enable box gates the sliders and Apply, the labels follow every value in both
 // languages, and Apply sends the horizontal frame first, then the vertical one, to all units.
-#include "page_test_fixture.h"
+#include "unit_page_fixture.h"
 
 #include "pages/frame_setup_dlg.h"
 #include "res/command_ids.h"
@@ -11,12 +11,12 @@
 
 namespace {
 
-using vxtest::PageTest;
+using vxtest::UnitPageTest;
 
-TEST_F(PageTest, FramePageSendsBothSizesInOrderOnlyOnceEnabled)
+TEST_F(UnitPageTest, FramePageSendsBothSizesInOrderOnlyOnceEnabled)
 {
     OpenFrame(1);
-    auto* page = static_cast<CFrameSetupDlg*>(ShowPage(ID_PAGE_FRAME));
+    auto* page = static_cast<CFrameSetupDlg*>(Page(ID_PAGE_FRAME));
     QWidget* apply = page->GetDlgItem(IDC_FRAME_APPLY);
     EXPECT_EQ(page->GetDlgItemText(IDC_FRAME_H_LABEL), QStringLiteral("Horizontal Frame: 0"));
     EXPECT_EQ(page->GetDlgItemText(IDC_FRAME_V_LABEL), QStringLiteral("Vertical Frame: 0"));
@@ -56,10 +56,10 @@ TEST_F(PageTest, FramePageSendsBothSizesInOrderOnlyOnceEnabled)
     EXPECT_FALSE(page->m_sliderH->isEnabled());
 }
 
-TEST_F(PageTest, FrameLabelsInChinese)
+TEST_F(UnitPageTest, FrameLabelsInChinese)
 {
     OpenFrame(0);
-    auto* page = static_cast<CFrameSetupDlg*>(ShowPage(ID_PAGE_FRAME));
+    auto* page = static_cast<CFrameSetupDlg*>(Page(ID_PAGE_FRAME));
     EXPECT_EQ(page->GetDlgItemText(IDC_FRAME_H_LABEL), QStringLiteral("水平框架尺寸调节：0"));
     page->m_sliderV->setValue(7);
     EXPECT_EQ(page->GetDlgItemText(IDC_FRAME_V_LABEL), QStringLiteral("垂直框架尺寸调节：7"));

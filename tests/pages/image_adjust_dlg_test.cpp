@@ -2,7 +2,7 @@
 // reset and drive radio puts its frame on the wire to the selected units, the quick correction
 // follows the picked colour, the window stays single, every way of closing clears the view's flag,
 // and closing the main window with it open leaves no window behind.
-#include "page_test_fixture.h"
+#include "unit_page_fixture.h"
 
 #include "app/vexilo_app.h"
 #include "kit/icon_button.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-using vxtest::PageTest;
+using vxtest::UnitPageTest;
 
-class ImageAdjustTest : public PageTest {
+class ImageAdjustTest : public UnitPageTest {
 protected:
     CImageAdjustDlg* Open()
     {

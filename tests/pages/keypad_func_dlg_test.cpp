@@ -1,7 +1,7 @@
 // The remote keys and serial number page with real clicks and keys: every key's frame to the
 // selected units, the serial batch (the wall frame, then the text a queue tick later), the edit's
 // filter, length limit, Enter and click, and the empty serial.
-#include "page_test_fixture.h"
+#include "unit_page_fixture.h"
 
 #include "kit/message_box.h"
 #include "pages/keypad_func_dlg.h"
@@ -15,15 +15,15 @@
 
 namespace {
 
-using vxtest::PageTest;
+using vxtest::UnitPageTest;
 
-class KeypadTest : public PageTest {
+class KeypadTest : public UnitPageTest {
 protected:
     void SetUp() override
     {
-        PageTest::SetUp();
+        UnitPageTest::SetUp();
         OpenFrame();
-        m_page = static_cast<CKeypadFuncDlg*>(ShowPage(ID_PAGE_KEYPAD));
+        m_page = static_cast<CKeypadFuncDlg*>(Page(ID_PAGE_KEYPAD));
         vxtest::DragUnits(*m_view, 0, 0, 1, 1);
     }
     CLimitEdit* Edit() { return m_page->m_editSerial; }

@@ -1,7 +1,7 @@
 // The other and panel option pages with real clicks: every radio then Apply puts its frame on the
 // wire, Apply with nothing checked sends the row's fallback, a Chinese page matches its own texts,
 // and Reset All goes at once.
-#include "page_test_fixture.h"
+#include "unit_page_fixture.h"
 
 #include "link/page_command_tables.h"
 #include "res/command_ids.h"
@@ -11,12 +11,12 @@
 
 namespace {
 
-using vxtest::PageTest;
+using vxtest::UnitPageTest;
 
-class OptionPagesTest : public PageTest, public ::testing::WithParamInterface<uint8_t> {};
+class OptionPagesTest : public UnitPageTest, public ::testing::WithParamInterface<uint8_t> {};
 
 // Walks every row of a page: Apply first with nothing checked, then each radio followed by Apply.
-void WalkRows(PageTest& test, vx::KitFormPage& page, const std::array<vx::OptionRow, 6>& rows,
+void WalkRows(vx::KitFormPage& page, const std::array<vx::OptionRow, 6>& rows,
               const std::function<QByteArray()>& next, const std::function<QByteArray(const vx::OptionRow&, const QString&)>& frame)
 {
     for (const vx::OptionRow& row : rows) {
@@ -43,32 +43,32 @@ TEST_P(OptionPagesTest, EveryRadioAndEveryFallbackPutsItsFrameOnTheWire)
         return Frame(row.address == AddressMode::Broadcast ? "11FF" : "2243", code.toLatin1().constData());
     };
     auto next = [this] { return Next(); };
-    WalkRows(*this, *ShowPage(ID_PAGE_OTHER), vx::kOtherOptionRows, next, frame);
-    vx::KitFormPage* panel = ShowPage(ID_PAGE_PANEL);
-    WalkRows(*this, *panel, vx::kPanelOptionRows, next, frame);
+    WalkRows(*Page(ID_PAGE_OTHER), vx::kOtherOptionRows, next, frame);
+    vx::KitFormPage* panel = Page(ID_PAGE_PANEL);
+    WalkRows(*panel, vx::kPanelOptionRows, next, frame);
     Click(*panel, IDC_PANEL_RESET_ALL);
     EXPECT_EQ(Next(), Frame("2243", "6001"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OptionPagesTest, ::testing::Values(uint8_t(0), uint8_t(1)));
 
-TEST_F(PageTest, OptionTextsInBothLanguages)
+TEST_F(UnitPageTest, OptionTextsInBothLanguages)
 {
     OpenFrame(0);
-    vx::KitFormPage* other = ShowPage(ID_PAGE_OTHER);
+    vx::KitFormPage* other = Page(ID_PAGE_OTHER);
     EXPECT_EQ(other->GetDlgItemText(IDC_OTHER_NOSIGNAL_BLACK), QStringLiteral("黑屏"));
     EXPECT_EQ(other->GetDlgItemText(IDC_OTHER_EFFECT_APPLY), QStringLiteral("应用"));
-    vx::KitFormPage* panel = ShowPage(ID_PAGE_PANEL);
+    vx::KitFormPage* panel = Page(ID_PAGE_PANEL);
     EXPECT_EQ(panel->GetDlgItemText(IDC_PANEL_TYPE_SAM_SD), QStringLiteral("SAM-SD"));
     EXPECT_EQ(panel->GetDlgItemText(IDC_PANEL_TI_10), QStringLiteral("10"));
     m_frame.reset();
 
     OpenFrame(1);
-    other = ShowPage(ID_PAGE_OTHER);
+    other = Page(ID_PAGE_OTHER);
     EXPECT_EQ(other->GetDlgItemText(IDC_OTHER_NOSIGNAL_BLACK), QStringLiteral("Black"));
     EXPECT_EQ(other->GetDlgItemText(IDC_OTHER_EFFECT_APPLY), QStringLiteral("应用"));
     EXPECT_EQ(other->GetDlgItemText(IDC_OTHER_SWAP_APPLY), QStringLiteral("Apply"));
-    EXPECT_EQ(ShowPage(ID_PAGE_PANEL)->GetDlgItemText(IDC_PANEL_RESET_ALL), QStringLiteral("Reset All"));
+    EXPECT_EQ(Page(ID_PAGE_PANEL)->GetDlgItemText(IDC_PANEL_RESET_ALL), QStringLiteral("Reset All"));
 }
 
 } // namespace

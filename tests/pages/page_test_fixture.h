@@ -1,18 +1,23 @@
-// The configuration pages as the operator meets them: the real main frame with its wall view and
-// extension bar, port 0 on a pseudo-terminal whose far end the test reads, a 4 x 4 wall in 15 x 15
-// addressing. UI thread; every window is closed when the fixture goes.
+// The real main frame with its wall view and extension bar, in a temporary working directory, with a
+// pseudo-terminal as the wall controller on port 0; mouse and key helpers for the pages. UI thread.
 #pragma once
 
-#include "support/wait_until.h"
+#include "support/temp_dir.h"
 #include "view_test_fixture.h"
 #include "workspace/main_frame.h"
+#include "workspace/vexilo_view.h"
 
-#include <QAbstractButton>
 #include <QByteArray>
-#include <QTest>
+#include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
 #include <memory>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
 
 namespace vxtest {
 
@@ -21,26 +26,38 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds and shows the frame in the language (0 Chinese, 1 English).
+    // Builds and shows the frame; Setting.ini (or its absence) must be in place before.
     void OpenFrame(uint8_t language = 1);
-    // Makes the page of that command the shown tab and returns it.
-    vx::KitFormPage* ShowPage(uint32_t nCommand);
-    // A real left click in the middle of the control with that id on the page.
-    static void Click(vx::DialogCore& page, uint32_t id);
-    static void Click(QWidget* widget);
-    // The wall frame of a code to the given unit bytes, as bytes.
-    static QByteArray Frame(const char* units, const char* code);
-    // The next n bytes at the wall controller's end.
-    QByteArray Next(qsizetype n = 11) { return m_wall.Read(n); }
+    // Shows a page of the extension bar, as its page command does.
+    void ShowPage(uint32_t nPageCommand);
 
-    CWorkspaceBar2& Bar() { return m_frame->m_wndExtBar; }
+    // Lines in UTF-8 joined with CR LF, stored in GBK.
+    void WriteSettingFile(const QStringList& lines) const;
+    QByteArray SettingFileBytes() const;
+
+    // What arrives at the peer as hex text: one frame (of the given byte count), or the frames of a
+    // whole batch in order.
+    QString ReadFrameHex(int nBytes = 11);
+    QStringList ReadFrames(int nCount);
+    // Nothing (more) arrives at the peer within a short while.
+    bool PeerStaysQuiet(int ms = 150);
+
+    static void Click(QAbstractButton* button);
+    // Opens the combo's list and picks an entry with the keyboard, as an operator would.
+    static void Choose(QComboBox* combo, const QString& text);
+    static void TypeInto(QLineEdit* edit, const QString& text);
+    static void PressEnter(QWidget* widget);
+    // The frame of a code text for the units selected in the grid.
+    QString SelectedUnitsFrame(const QString& code) const;
 
     ScopedWorkDir m_dir;
     PtyPeer m_wall;
     std::unique_ptr<CMainFrame> m_frame;
     CVexiloView* m_view = nullptr;
     uint8_t m_savedLanguage = 1;
-    uint8_t m_savedLevel = 0;
 };
+
+// The expected frame of a code text for all units (15 x 15 addressing), as hex text.
+QString AllUnitsFrame(const QString& code);
 
 } // namespace vxtest

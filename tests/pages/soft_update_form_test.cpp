@@ -1,6 +1,6 @@
 // The firmware upgrade page: Upgrade sends the start frame to all units on every press whatever the
 // selection; the loading section shows its texts and cannot be used.
-#include "page_test_fixture.h"
+#include "unit_page_fixture.h"
 
 #include "pages/soft_update_form.h"
 #include "res/command_ids.h"
@@ -10,14 +10,14 @@
 
 namespace {
 
-using vxtest::PageTest;
+using vxtest::UnitPageTest;
 
-class UpdatePageTest : public PageTest, public ::testing::WithParamInterface<uint8_t> {};
+class UpdatePageTest : public UnitPageTest, public ::testing::WithParamInterface<uint8_t> {};
 
 TEST_P(UpdatePageTest, UpgradeGoesToAllUnitsTheLoadingSectionIsDisabled)
 {
     OpenFrame(GetParam());
-    auto* page = static_cast<CSoftUpdateForm*>(ShowPage(ID_PAGE_UPGRADE));
+    auto* page = static_cast<CSoftUpdateForm*>(Page(ID_PAGE_UPGRADE));
     const bool english = GetParam() == 1;
     EXPECT_EQ(page->m_editDiskState->text(), english ? QStringLiteral("U disk is not found, please re plug U disk")
                                                      : QStringLiteral("未找到U盘,请重新拔插U盘"));

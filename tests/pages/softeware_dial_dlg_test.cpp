@@ -1,7 +1,7 @@
 // The software DIP addressing page with real keys and clicks: codes typed and applied with Enter or
 // the button take the running positions, a grid click restarts them, an empty code sends nothing,
 // the four code buttons, and the edit's focus and selection after each button.
-#include "page_test_fixture.h"
+#include "unit_page_fixture.h"
 
 #include "kit/message_box.h"
 #include "pages/softeware_dial_dlg.h"
@@ -12,15 +12,15 @@
 
 namespace {
 
-using vxtest::PageTest;
+using vxtest::UnitPageTest;
 
-class DialTest : public PageTest {
+class DialTest : public UnitPageTest {
 protected:
     void SetUp() override
     {
-        PageTest::SetUp();
+        UnitPageTest::SetUp();
         OpenFrame();
-        m_page = static_cast<CSoftewareDialDlg*>(ShowPage(ID_PAGE_DIAL));
+        m_page = static_cast<CSoftewareDialDlg*>(Page(ID_PAGE_DIAL));
         m_edit = m_page->GetDlgItem<QLineEdit>(IDC_DIAL_CODE);
         ASSERT_NE(m_edit, nullptr);
     }

@@ -1,6 +1,6 @@
 // The temperature page with real clicks and keys: each fan radio sends at once (again when clicked
 // while checked), the combo sends its entry's code, and the two stay independent.
-#include "page_test_fixture.h"
+#include "unit_page_fixture.h"
 
 #include "pages/temp_ctrl_dlg.h"
 #include "res/command_ids.h"
@@ -11,12 +11,12 @@
 
 namespace {
 
-using vxtest::PageTest;
+using vxtest::UnitPageTest;
 
-TEST_F(PageTest, FanRadiosAndTemperatureSendAtOnceToTheSelection)
+TEST_F(UnitPageTest, FanRadiosAndTemperatureSendAtOnceToTheSelection)
 {
     OpenFrame();
-    auto* page = static_cast<CTempCtrlDlg*>(ShowPage(ID_PAGE_TEMPERATURE));
+    auto* page = static_cast<CTempCtrlDlg*>(Page(ID_PAGE_TEMPERATURE));
     EXPECT_TRUE(page->GetDlgItem<QRadioButton>(IDC_TEMP_AUTO)->isChecked());
     EXPECT_EQ(page->m_cboTemperature->currentText(), QStringLiteral("40℃"));
     ASSERT_EQ(page->m_cboTemperature->count(), 5);

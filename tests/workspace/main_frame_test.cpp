@@ -81,7 +81,6 @@ protected:
         m_frame = std::make_unique<CMainFrame>();
         m_frame->SetScreenMetrics([metrics] { return metrics; });
         m_frame->SetClock([this] { return m_now; });
-        m_frame->commands().setIdleUpdates(false);
         EXPECT_TRUE(m_frame->LoadFrame());
         m_frame->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));

@@ -9,6 +9,7 @@
 #include "res/command_ids.h"
 #include "view_test_fixture.h"
 #include "workspace/main_frame_services.h"
+#include "support/wait_until.h"
 #include "workspace/vexilo_view.h"
 
 #include <QTest>
@@ -34,7 +35,6 @@ protected:
         vxtest::UsePort(0, m_wall.path());
         m_frame = std::make_unique<CMainFrame>();
         m_frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
-        m_frame->commands().setIdleUpdates(false);
         ASSERT_TRUE(m_frame->LoadFrame());
         m_view = vx::InstallWallView(*m_frame);
         m_frame->show();
@@ -195,6 +195,42 @@ TEST_F(FrameWithViewTest, SourceCommandsMarkTheTree)
     m_frame->commands().dispatch(ID_SOURCE_VGA);
     EXPECT_EQ(CurrentSourceItem(), QStringLiteral("VGA"));
     EXPECT_FALSE(m_frame->m_pOutlookWnd->IsTabVisible(1));
+}
+
+TEST_F(FrameWithViewTest, UpdatePassFollowsLinkEventsLoginsAndSourceChangesWithoutPolling)
+{
+    vx::CommandRegistry& commands = m_frame->commands();
+    int passes = 0;
+    QObject::connect(&commands, &vx::CommandRegistry::updated, [&] { ++passes; });
+    auto enabled = [&](vx::CommandId id) { return commands.action(id)->isEnabled(); };
+
+    // Nothing changes, so no pass runs.
+    QTest::qWait(300);
+    EXPECT_EQ(passes, 0);
+
+    // A source chosen in the tree, which is no command: the matrix pane follows the source's matrix.
+    UseHdmiMatrix();
+    EXPECT_FALSE(enabled(ID_STATUS_MATRIX));
+    ClickSource(3); // HDMI
+    EXPECT_TRUE(vxtest::WaitUntil([&] { return enabled(ID_STATUS_MATRIX); }));
+    ClickSource(0); // VIDEO, whose matrix is unused
+    EXPECT_TRUE(vxtest::WaitUntil([&] { return !enabled(ID_STATUS_MATRIX); }));
+
+    // A login through the administrator command raises the level the rules read.
+    m_view->SetDialogFactory(vx::ViewDialog::UserAdmin, [](CVexiloView&) -> QWidget* {
+        theApp.m_nUserLevel = 8;
+        return nullptr;
+    });
+    EXPECT_FALSE(enabled(ID_IMAGE_ADJUST));
+    commands.dispatch(ID_USER_ADMIN);
+    EXPECT_TRUE(enabled(ID_IMAGE_ADJUST));
+    EXPECT_TRUE(enabled(ID_STATUS_MATRIX));
+
+    // The device goes away: the link's news closes the port, and the wall commands follow.
+    EXPECT_TRUE(enabled(ID_WALL_SPLICE));
+    m_wall.Close();
+    EXPECT_TRUE(vxtest::WaitUntil([&] { return !enabled(ID_WALL_SPLICE); }));
+    EXPECT_TRUE(m_view->IsPortClosed(0));
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+// The kit's editable grid. UI thread only.
+#include "kit/kit_grid.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace vx {
+
+namespace {
+
+// Enter or Return in an editor stores the text and closes the editor, and goes no further: in a
+// dialog it would otherwise also press the default button with the grid half read.
+class EnterEndsEditDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor != nullptr && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+};
+
+} // namespace
+
+KitGrid::KitGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new EnterEndsEditDelegate(this));
+}
+
+void KitGrid::CommitOpenEdit()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void KitGrid::SetCellsEditable(bool editable)
+{
+    if (!editable && state() == EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex()))
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
+    setEditTriggers(editable ? (DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed) : NoEditTriggers);
+}
+
+} // namespace vx
