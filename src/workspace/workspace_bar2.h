@@ -13,6 +13,7 @@
 #include "pages/softeware_dial_dlg.h"
 #include "pages/subtitle_func_dlg.h"
 #include "pages/temp_ctrl_dlg.h"
+#include "pages/timer_func_form.h"
 #include "res/dialog_ids.h"
 
 #include <QRect>
@@ -56,7 +57,7 @@ public:
     CTempCtrlDlg m_tempPage;
     CSoftUpdateForm m_updatePage;
     CKeypadFuncDlg m_keypadPage;
-    vx::KitFormPage m_timerPage{IDD_TIMER_FUNC};
+    CTimerFuncForm m_timerPage;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -91,7 +93,10 @@ bool PageTest::PeerStaysQuiet(int ms)
 void PageTest::Click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // A check box or radio takes clicks on its mark and its text only: aim at the mark.
+    const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    const QPoint at = marked ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void PageTest::Choose(QComboBox* combo, const QString& text)
