@@ -180,7 +180,8 @@ CVexiloView::~CVexiloView()
         delete record.m_pDlg;
         record.m_pDlg = nullptr;
     }
-    for (QPointer<QWidget>* dialog : {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg}) {
+    for (QPointer<QWidget>* dialog :
+         {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg, &m_pUnitColorDlg}) {
         if (*dialog)
             delete dialog->data();
     }

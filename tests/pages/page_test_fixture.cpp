@@ -5,6 +5,7 @@
 #include "i18n/ui_text.h"
 #include "platform/gbk.h"
 #include "support/wait_until.h"
+#include "pages/page_dialogs.h"
 #include "workspace/main_frame_services.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,7 @@ void PageTest::OpenFrame(uint8_t language)
     m_frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
     ASSERT_TRUE(m_frame->LoadFrame());
     m_view = vx::InstallWallView(*m_frame);
+    vx::InstallPageDialogs(*m_view);
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
     m_frame->commands().updateAll();
