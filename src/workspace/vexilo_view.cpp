@@ -156,7 +156,7 @@ QColor ToColor(const Rgb& rgb)
 
 } // namespace
 
-CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_wallGrid(this)
+CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_openWinDlg(*this, this), m_wallGrid(this)
 {
     theApp.m_pView = this;
     // Until the first update binds it, the grid is not part of the view.
