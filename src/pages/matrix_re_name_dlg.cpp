@@ -92,7 +92,8 @@ void CMatrixReNameDlg::done(int result)
 {
     // However the dialog ends, a later rename from a form must not save as if it came from the ribbon.
     m_view.m_bRenamePending = false;
+    // The column layout is kept as the dialog closes, whatever reopens it.
+    if (m_pGrid)
+        m_pGrid->OnDestroy();
     vx::KitDialog::done(result);
-    // The layout is kept as the grid leaves.
-    m_pGrid.reset();
 }
