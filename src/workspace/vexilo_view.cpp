@@ -135,7 +135,7 @@ QColor ToColor(const Rgb& rgb)
 
 } // namespace
 
-CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_wallGrid(this)
+CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_openWinDlg(*this, this), m_wallGrid(this)
 {
     theApp.m_pView = this;
     // Until the first update binds it, the grid is not part of the view.
@@ -161,7 +161,8 @@ CVexiloView::~CVexiloView()
         delete record.m_pDlg;
         record.m_pDlg = nullptr;
     }
-    for (QPointer<QWidget>* dialog : {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg}) {
+    for (QPointer<QWidget>* dialog :
+         {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg, &m_pUnitColorDlg}) {
         if (*dialog)
             delete dialog->data();
     }

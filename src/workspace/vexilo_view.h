@@ -7,6 +7,7 @@
 #include "link/wall_command.h"
 #include "link/wall_link.h"
 #include "settings/app_settings.h"
+#include "workspace/open_win_setup_dlg.h"
 #include "workspace/wall_grid.h"
 #include "workspace/wall_view_frame.h"
 #include "workspace/window_layout.h"
@@ -230,6 +231,8 @@ public:
     QPointer<QWidget> m_pImageAdjustDlg;
     QPointer<QWidget> m_pSpliceDlg;
     QPointer<QWidget> m_pBoardTypeDlg;
+    // The window set-up; no command opens it.
+    COpenWinSetupDlg m_openWinDlg;
     QPointer<QWidget> m_pUnitColorDlg;
     vx::WallGrid m_wallGrid;
     uint8_t m_nRows = 2;

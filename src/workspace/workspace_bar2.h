@@ -6,6 +6,7 @@
 #include "kit/kit_dialog.h"
 #include "pages/scene_seup_dlg.h"
 #include "pages/subtitle_func_dlg.h"
+#include "pages/timer_func_form.h"
 #include "res/dialog_ids.h"
 
 #include <QRect>
@@ -49,7 +50,7 @@ public:
     vx::KitFormPage m_tempPage{IDD_TEMP_CTRL};
     vx::KitFormPage m_updatePage{IDD_SOFT_UPDATE};
     vx::KitFormPage m_keypadPage{IDD_KEYPAD};
-    vx::KitFormPage m_timerPage{IDD_TIMER_FUNC};
+    CTimerFuncForm m_timerPage;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -4,8 +4,7 @@
 
 #include "app/vexilo_app.h"
 #include "res/control_ids.h"
-#include "support/pty_pair.h"
-#include "support/wait_until.h"
+#include "view_test_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -331,48 +330,30 @@ TEST_P(SetupTest, OpeningChangesNothingInMemory)
 
 TEST_P(SetupTest, ATypePickedInAFormDrivesTheNextMatrixFrameAlsoAfterEscape)
 {
-    PtyPair matrixPort;
-    ASSERT_TRUE(matrixPort.IsValid());
+    PtyPeer matrixPort;
+    ASSERT_TRUE(matrixPort.ok());
+    ResetSettings(2, 3);
+    UsePort(1, matrixPort.path());
     m_sections[0].type = QStringLiteral("AV_VINET");
     m_sections[0].linkage = QStringLiteral("1");
     WriteAndLoad();
-    AppSettings& s = theApp.m_settings;
-    s.m_strPanelMaxRow = QStringLiteral("2");
-    s.m_strPanelMaxCol = QStringLiteral("3");
-    s.m_strUiUnitMode = QStringLiteral("0");
-    s.m_strInputSource = QStringLiteral("VIDEO");
-    theApp.m_strNetConnEn = QStringLiteral("0");
-    for (PortSettings& port : s.m_ports)
-        port = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("COM1"), QStringLiteral("9600")};
-    s.m_ports[1] = {QStringLiteral("1"), QStringLiteral("1"), matrixPort.Path(), QStringLiteral("9600")};
     // The first update opens the AV matrix's port and selects the first unit.
     m_view->resize(300, 200);
     m_view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
     ASSERT_FALSE(m_view->IsPortClosed(1));
 
-    // The first byte of the matrix frame that the wall's source command brings with it.
-    const auto nextFrameStart = [&] {
-        m_view->SwitchWallSource();
-        QByteArray head;
-        WaitUntil([&] {
-            head += matrixPort.Read(int(2 - head.size()), std::chrono::milliseconds(1));
-            return head.size() >= 2;
-        });
-        // Let the rest of the frame arrive and go.
-        QTest::qWait(50);
-        matrixPort.Read(64, std::chrono::milliseconds(20));
-        return head.toHex().toUpper();
-    };
-    EXPECT_EQ(nextFrameStart().left(2), QByteArray("FC"));
+    // The wall's source command brings the unit's matrix switch with it, in the Type in force.
+    m_view->SwitchWallSource();
+    EXPECT_EQ(matrixPort.Read(7).left(1).toHex().toUpper(), QByteArray("FC"));
     ASSERT_TRUE(RunSetup([&](CMatrixSetupDlg& dlg) {
         PickEntry(*dlg.m_videoForm.List(MatrixFormList::Protocol), QStringLiteral("AV_MK"));
         QTest::keyClick(&dlg, Qt::Key_Escape);
     }));
-    EXPECT_EQ(nextFrameStart(), QByteArray("BB04"));
+    m_view->SwitchWallSource();
+    EXPECT_EQ(matrixPort.Read(2).toHex().toUpper(), QByteArray("BB04"));
     EXPECT_EQ(FileBytes(), SectionsFile());
     m_view->CloseAllPorts();
-    s.m_ports[1].m_strEnable = QStringLiteral("0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SetupTest, ::testing::Values(uint8_t(1), uint8_t(0)),
