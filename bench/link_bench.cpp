@@ -1,13 +1,20 @@
-// The link's latency and idle cost on a pseudo-terminal: from SendWallCommand to the last byte read
-// at the peer (median and 99th percentile over 1000 frames), and the CPU an idle open port costs.
-// Runs on the benchmark's thread as the UI thread, with the port's own writer and reader threads.
+// The link's latency and idle cost on a pseudo-terminal and on a loopback TCP link: from
+// SendWallCommand, or from the queue tick that encodes a matrix switch, to the last byte read at the
+// peer (median and 99th percentile over 1000 frames), and the CPU an idle open port or connected
+// link costs. Runs on the benchmark's thread as the UI thread, with the port's own writer and
+// reader threads.
 #include "app/vexilo_app.h"
 #include "link/wall_link.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <chrono>
 #include <poll.h>
 #include <pty.h>
@@ -81,6 +88,62 @@ struct WallPort {
     }
 };
 
+// A server on 127.0.0.1 and the link connected to it in network mode.
+struct NetLink {
+    int listener = -1;
+    int peer = -1;
+    BenchLink link;
+
+    bool Open()
+    {
+        theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
+        theApp.m_strNetConnEn = QStringLiteral("1");
+        theApp.m_strNetIPaddr = QStringLiteral("127.0.0.1");
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in in{};
+        in.sin_family = AF_INET;
+        in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof in;
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&in), sizeof in) != 0 || ::listen(listener, 4) != 0 ||
+            ::getsockname(listener, reinterpret_cast<sockaddr*>(&in), &size) != 0)
+            return false;
+        link.m_nServerPort = ntohs(in.sin_port);
+        link.OpenAllPorts();
+        pollfd fd{listener, POLLIN, 0};
+        if (::poll(&fd, 1, 5000) <= 0)
+            return false;
+        peer = ::accept(listener, nullptr, nullptr);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!link.m_bNetConnected && std::chrono::steady_clock::now() < end)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(); // the attempt's news: the link watches the socket
+        return peer >= 0 && link.m_bNetConnected;
+    }
+    ~NetLink()
+    {
+        link.ShutdownLink();
+        theApp.m_strNetConnEn = QStringLiteral("0");
+        if (peer >= 0)
+            ::close(peer);
+        if (listener >= 0)
+            ::close(listener);
+    }
+    bool ReadExactly(int count)
+    {
+        char buffer[64];
+        while (count > 0) {
+            pollfd fd{peer, POLLIN, 0};
+            if (::poll(&fd, 1, 5000) <= 0)
+                return false;
+            const ssize_t n = ::recv(peer, buffer, std::min<size_t>(sizeof buffer, size_t(count)), 0);
+            if (n <= 0)
+                return false;
+            count -= int(n);
+        }
+        return true;
+    }
+};
+
 double ProcessCpuSeconds()
 {
     timespec ts{};
@@ -117,6 +180,54 @@ void BM_WallFrameLatency(benchmark::State& state)
 }
 BENCHMARK(BM_WallFrameLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A matrix switch entry, queued and encoded at its tick, on the AV matrix's own port: Arg 0 a bytes
+// protocol (seven bytes), Arg 1 a text protocol (five characters).
+void BM_QueuedMatrixFrameLatency(benchmark::State& state)
+{
+    constexpr int kFrames = 1000;
+    const bool text = state.range(0) != 0;
+    MatrixConfig& av = theApp.m_settings.m_matrix[0];
+    av.m_strType = text ? QStringLiteral("AV_KRAMER") : QStringLiteral("AV_VINET");
+    av.m_strAddr = QStringLiteral("1");
+    const int frameBytes = text ? 5 : 7;
+    Pty pty;
+    BenchLink link;
+    theApp.m_strNetConnEn = QStringLiteral("0");
+    link.m_ports[1].m_bEnable = true;
+    link.m_ports[1].m_strPortName = pty.path;
+    link.m_ports[1].m_nBaudRate = 115200;
+    link.OpenPort(true, 1);
+    if (link.IsPortClosed(1)) {
+        state.SkipWithError("cannot open the pseudo-terminal");
+        return;
+    }
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        latencies.clear();
+        for (int n = 0; n < kFrames; ++n) {
+            link.m_nQueueCount = link.m_nQueuePos = 0;
+            link.m_bQueueRun = false;
+            link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 0, 2, QString());
+            link.m_bQueueRun = true;
+            const auto start = std::chrono::steady_clock::now();
+            link.OnTimer(IDT_QUEUE_PUMP);
+            if (!pty.ReadExactly(frameBytes)) {
+                state.SkipWithError("frame did not arrive");
+                return;
+            }
+            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            // The writer's report ends the attempt before the next tick.
+            while (link.m_bTxBusy)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    }
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.SetLabel(text ? "text; targets: median < 0.5 ms, p99 < 2 ms" : "bytes; targets: median < 0.5 ms, p99 < 2 ms");
+}
+BENCHMARK(BM_QueuedMatrixFrameLatency)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void BM_IdleOpenPortCpu(benchmark::State& state)
 {
     constexpr int kSeconds = 10;
@@ -135,6 +246,58 @@ void BM_IdleOpenPortCpu(benchmark::State& state)
     state.SetLabel("target: no periodic wake-ups, < 0.1 %");
 }
 BENCHMARK(BM_IdleOpenPortCpu)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_TcpWallFrameLatency(benchmark::State& state)
+{
+    constexpr int kFrames = 1000;
+    NetLink net;
+    if (!net.Open()) {
+        state.SkipWithError("cannot connect on loopback");
+        return;
+    }
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        latencies.clear();
+        for (int n = 0; n < kFrames; ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            net.link.SendWallCommand(0, 0, QStringLiteral("11"));
+            if (!net.ReadExactly(11)) {
+                state.SkipWithError("frame did not arrive");
+                return;
+            }
+            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            QCoreApplication::processEvents(); // the writer's reports
+        }
+    }
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.SetLabel("targets: median < 0.5 ms, p99 < 2 ms");
+}
+BENCHMARK(BM_TcpWallFrameLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleConnectedLinkCpu(benchmark::State& state)
+{
+    constexpr int kSeconds = 10;
+    NetLink net;
+    if (!net.Open()) {
+        state.SkipWithError("cannot connect on loopback");
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        const double before = ProcessCpuSeconds();
+        // The UI thread's event loop runs throughout, as in the console.
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::seconds(kSeconds), &loop, &QEventLoop::quit);
+        loop.exec();
+        cpu = ProcessCpuSeconds() - before;
+    }
+    state.counters["cpu_percent"] = 100.0 * cpu / kSeconds;
+    state.counters["still_up"] = net.link.m_bNetConnected ? 1 : 0;
+    state.SetLabel("target: no periodic wake-ups, < 0.1 %");
+}
+BENCHMARK(BM_IdleConnectedLinkCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -158,6 +158,11 @@ constexpr UiTextEntry kMsgTextRows[] = {
     {40130, "未使用局域网功能", "Unused net function"},
     {40092, "关", "Off"},
     {40093, "开", "On"},
+    // The interface setup's logo and the board type's save, when they fail.
+    {40240, "图片文件无法读取！", "The picture file cannot be read!"},
+    {40241, "所选文件不是图片！", "The chosen file is not a picture!"},
+    {40242, "标志图片保存失败！", "The logo could not be saved!"},
+    {40243, "产品类型保存失败，程序未重启！", "The board type could not be saved; the program did not restart!"},
 };
 
 // Keyed by dialog control id; grouped by the dialog that owns the controls.

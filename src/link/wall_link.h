@@ -6,12 +6,14 @@
 
 #include "link/command_queue_entry.h"
 #include "link/serial_port.h"
+#include "link/server_search.h"
 #include "link/ui_waker.h"
 #include "link/wall_frame.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <atomic>
@@ -19,13 +21,17 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
+
+class QSocketNotifier;
 
 // Timer of the paced command queue.
 inline constexpr int IDT_QUEUE_PUMP = 0;
 
 namespace vx {
 
+class TcpClient;
 class WallLink;
 
 // One write attempt of a port's writer, as the UI thread learns of it: the port, the ticket of the
@@ -55,6 +61,10 @@ private:
 //  - a port's transmit slot and writer event (CSerialPort::m_txSlot): the UI thread appends a record
 //    whole and sets the event, the writer takes the records whole, one at a time, oldest first;
 //  - flags read by the threads: CSerialPort::m_bRun, m_bShowRxData, m_bNetConnected (atomics);
+//  - the server socket (m_sockServer) under m_csNet: the connect thread puts it there, port 0's
+//    writer and the UI thread take a reference for each call, CloseNetSocket takes it away and
+//    wakes it; the descriptor closes with the last reference, so never under a call on it;
+//  - the server address of an attempt (m_strConnectAddr): set before its thread starts;
 //  - received bytes: m_rxBytes under m_csRx, from the reader (and the network receiver) to the UI;
 //  - the threads' news (write attempts, a device gone, a connection attempt over): under m_csNews;
 //  - a thread that leaves bytes or news wakes the UI thread through m_waker, once until the UI
@@ -101,6 +111,20 @@ public:
     // IDT_QUEUE_PUMP is armed: a batch runs.
     bool QueueTimerArmed() const { return m_bQueueTimerArmed; }
 
+    // Matrix frames (wall_link_matrix.cpp). The port that carries a frame of matrix type nType
+    // (1 AV, 2 VGA, 3 HDMI), or 0xFF when none can: the matrix's own port, else an open lower
+    // matrix port on the same COM name, else the wall port; in network mode port 0 while the
+    // link is up. Any other type has no port.
+    uint8_t SelectMatrixRoute(uint8_t nType) const;
+    // One switch (input from 0, output from 1; nCopy picks the frame of a two-frame protocol) and
+    // one preset action, in the protocol of the type's matrix: the frame goes to the routed port's
+    // slot with its send form and the port's writer is woken; a matrix without a frame for it, or
+    // a field its frame cannot hold, sends nothing. A "NotUsed" matrix is not woken at all.
+    void EncodeMatrixSwitch(uint8_t nInput, uint8_t nType, uint8_t nOutput, uint8_t nCopy);
+    void EncodeMatrixPreset(uint8_t nType, uint8_t nPreset, uint8_t nAction);
+    // Input nInput to every output at once, outside the queue; whether a frame was stored.
+    bool EncodeMatrixSwitchAll(uint8_t nType, uint8_t nInput);
+
     // Port management.
     bool IsPortClosed(int nPort) const;
     bool IsPortNameShared(int nPort) const;
@@ -136,6 +160,9 @@ public:
     // attempt of that entry is over (its write reported, or nothing handed to a running writer).
     bool m_bTxBusy = false;
     uint32_t m_nQueueTimerMs = 0;
+    // The switches of the current batch still to be built; set by whoever queues the batch and
+    // counted down by the one protocol that marks a batch's last switch.
+    uint8_t m_nPendingSwitches = 0;
 
     std::mutex m_csRx;
     QByteArray m_rxBytes; // guarded by m_csRx
@@ -149,6 +176,22 @@ public:
 
     // Network mode: the TCP link to the server is up.
     std::atomic<bool> m_bNetConnected{false};
+    // The server's TCP port; tests point it at their own peer.
+    uint16_t m_nServerPort = 52076;
+
+    // The local addresses the server search covers: at most 49 of the host, then the extra search
+    // address (the store value "ExtraSearchAddress", by default 192.168.1.100).
+    static constexpr int kMaxLocalIP = 50;
+    std::array<QString, kMaxLocalIP> m_strLocalIP;
+    uint8_t m_nLocalIPCount = 0;
+    void CollectLocalAddresses();
+    // The entries CollectLocalAddresses filled, in order.
+    QStringList LocalAddresses() const;
+    // The host's addresses; tests put a list of their own here.
+    std::function<std::optional<QStringList>()> m_hostAddresses;
+    static QString ExtraSearchAddress();
+    // The server search; its counts last as long as the view.
+    ServerSearch m_serverSearch;
 
 protected:
     // Seams the wall view fills; the defaults suit a link without windows.
@@ -164,10 +207,10 @@ protected:
     virtual void ShowDebugRxCount(int nCount) {}
     virtual void ShowDebugTxCount(int nCount) {}
     // The matrix encoders: entries one command of the target takes (1 or 2), and the frames of the
-    // matrix kinds, stored in a port's slot with its event set.
-    virtual uint8_t MatrixCommandCopies(uint8_t nTarget) const { return 1; }
-    virtual void EncodeQueuedSwitch(const CommandQueueEntry& entry) {}
-    virtual void EncodeQueuedPreset(const CommandQueueEntry& entry) {}
+    // matrix kinds, stored in a port's slot with its event set (by default the matrix protocols).
+    virtual uint8_t MatrixCommandCopies(uint8_t nTarget) const;
+    virtual void EncodeQueuedSwitch(const CommandQueueEntry& entry);
+    virtual void EncodeQueuedPreset(const CommandQueueEntry& entry);
     // The queue timer; tests tick OnTimer themselves.
     virtual void ArmQueueTimer(uint32_t nPeriodMs);
     virtual void DisarmQueueTimer();
@@ -180,9 +223,9 @@ protected:
     // (connect, send), and a step that would begin one checks port 0's run flag first, under the
     // lock that CloseNetSocket takes to close the socket. A connection that completes all the same
     // is closed by a second CloseNetSocket after the join.
-    virtual void ConnectController() {}
-    virtual bool NetSend(const TxRecord& record) { return false; }
-    virtual void CloseNetSocket() {}
+    virtual void ConnectController();
+    virtual bool NetSend(const TxRecord& record);
+    virtual void CloseNetSocket();
     // After every connection attempt, on the UI thread.
     virtual void OnNetConnected() { UpdateCommStatus(); }
 
@@ -214,9 +257,18 @@ private:
     void PostTxDone(const TxDone& done);
     void PostPortLost(int nPort, uint64_t nGeneration);
     void PostNetAttempt();
+    void PostNetLost(uint64_t nGeneration);
     // UI thread.
     void OnLinkWake();
     void OnPortLost(const PortLost& lost);
+    // The connection of an attempt that connected is watched for received bytes from now on.
+    void WatchNetSocket();
+    // Received bytes or the end of the connection, one read of up to 1024 bytes.
+    void OnNetSocket();
+    void DropNetNotifier();
+    // The connection of that generation failed (peer closed, read or send error): the link goes
+    // down as when the operator closes it, unless it is an older connection's news.
+    void OnNetLost(uint64_t nGeneration);
 
     // Thread bodies.
     void PortWriteThread(int nPort, PortDevice* device, bool bNetwork);
@@ -235,6 +287,17 @@ private:
     std::vector<PortLost> m_portsLost;  // guarded by m_csNews
     int m_nNetAttempts = 0;             // guarded by m_csNews
     bool m_bNewsPosted = false;         // guarded by m_csNews
+    std::vector<uint64_t> m_netLost;    // guarded by m_csNews
+
+    std::mutex m_csNet;
+    std::shared_ptr<TcpClient> m_sockServer; // guarded by m_csNet
+    uint64_t m_nNetGeneration = 0;           // guarded by m_csNet; counts connections made
+    QString m_strConnectAddr;
+    // UI thread: the connection being read and its notifier.
+    std::shared_ptr<TcpClient> m_watchedSocket;
+    uint64_t m_nWatchedGeneration = 0;
+    QSocketNotifier* m_netNotifier = nullptr;
+    bool m_bInNetSocket = false;
 
     std::unique_ptr<QObject> m_uiContext; // lives on the UI thread; context of the timer and the waker
     std::unique_ptr<QTimer> m_queueTimer;

@@ -3,6 +3,7 @@
 #include "link/wall_link.h"
 
 #include "app/vexilo_app.h"
+#include "matrix/matrix_fields.h"
 #include "settings/decimal_text.h"
 #include "settings/input_source_catalog.h"
 
@@ -18,12 +19,6 @@ namespace {
 constexpr int kMinimumPeriodMs = 10;
 // A source whose category names no matrix.
 constexpr uint32_t kNoMatrixPeriodMs = 500;
-
-const MatrixConfig& MatrixOfTarget(uint8_t nTarget)
-{
-    const auto& matrices = theApp.m_settings.m_matrix;
-    return nTarget == MATRIX_AV ? matrices[0] : nTarget == MATRIX_VGA ? matrices[1] : matrices[2];
-}
 
 } // namespace
 
@@ -59,7 +54,7 @@ void WallLink::SendQueuedCommand(uint8_t nIndex)
         SendWallCommand(entry.m_nTarget, entry.m_nArg1, entry.m_strText);
         break;
     case CommandKind::MatrixSwitch:
-        if (MatrixOfTarget(entry.m_nTarget).m_strType != QLatin1String("NotUsed"))
+        if (MatrixRecordOfType(entry.m_nTarget).m_strType != QLatin1String("NotUsed"))
             EncodeQueuedSwitch(entry);
         break;
     case CommandKind::MatrixPreset:

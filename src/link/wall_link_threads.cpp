@@ -4,6 +4,7 @@
 // the UI thread.
 #include "link/wall_link.h"
 
+#include "app/vexilo_app.h"
 #include "platform/gbk.h"
 
 #include "link/hex_text.h"
@@ -59,6 +60,8 @@ void WallLink::StartConnectThread()
     CSerialPort& port = m_ports[0];
     if (port.m_connectThread.joinable())
         port.m_connectThread.join(); // the attempt before has ended
+    // The address as it stands when the attempt starts; the thread reads only this copy.
+    m_strConnectAddr = theApp.m_strNetIPaddr;
     port.m_bConnectAlive = true;
     port.m_connectThread = std::thread(&WallLink::NetConnectThread, this);
 }
@@ -181,11 +184,13 @@ void WallLink::OnLinkWake()
 
     std::vector<TxDone> txDone;
     std::vector<PortLost> portsLost;
+    std::vector<uint64_t> netLost;
     int netAttempts;
     {
         std::lock_guard lock(m_csNews);
         txDone.swap(m_txDone);
         portsLost.swap(m_portsLost);
+        netLost.swap(m_netLost);
         netAttempts = m_nNetAttempts;
         m_nNetAttempts = 0;
         m_bNewsPosted = false;
@@ -194,6 +199,10 @@ void WallLink::OnLinkWake()
         OnTxDone(done);
     for (const PortLost& lost : portsLost)
         OnPortLost(lost);
+    for (uint64_t generation : netLost)
+        OnNetLost(generation);
+    if (netAttempts > 0)
+        WatchNetSocket();
     for (int n = 0; n < netAttempts; ++n)
         OnNetConnected();
 }

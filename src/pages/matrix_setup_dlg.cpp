@@ -27,18 +27,17 @@ CMatrixSetupDlg::CMatrixSetupDlg(CVexiloView& view, QWidget* parent)
     : vx::KitDialog(IDD, parent), m_videoForm(*this), m_vgaForm(*this), m_hdmiForm(*this), m_view(view)
 {
     setWindowTitle(QStringLiteral("矩阵设置"));
-    setFixedSize(vx::DluSize(432, 286));
+    setFixedSize(vx::DluSize(450, 286));
 
     auto* group = AddControl<QGroupBox>(IDC_MATRIX_MANUAL_GROUP, QStringLiteral("矩阵输出手动配置(1~255)"));
-    group->setGeometry(vx::DluRect(7, 4, 240, 228));
+    group->setGeometry(vx::DluRect(7, 4, 248, 228));
 
     m_gridCtrl.setParent(this);
     vx::SetDlgCtrlID(&m_gridCtrl, IDC_MATRIX_OUTPUT_GRID);
-    m_gridCtrl.setGeometry(vx::DluRect(13, 17, 228, 208));
-    m_gridCtrl.setAccessibleName(QStringLiteral("矩阵输出"));
+    m_gridCtrl.setGeometry(vx::DluRect(13, 17, 236, 208));
 
     auto* tabPlace = AddControl<QLabel>(IDC_MATRIX_TAB_PLACE);
-    tabPlace->setGeometry(vx::DluRect(255, 8, 170, 150));
+    tabPlace->setGeometry(vx::DluRect(262, 8, 181, 150));
     tabPlace->hide();
 
     auto* state = AddControl<QLabel>(IDC_MATRIX_MANUAL_STATE, QStringLiteral("手动配置状态有效"));
@@ -55,7 +54,7 @@ CMatrixSetupDlg::CMatrixSetupDlg(CVexiloView& view, QWidget* parent)
     connect(linkage, &QCheckBox::clicked, this, [this] { OnLinkage(); });
 
     auto* ok = AddControl<QPushButton>(IDC_MATRIX_OK, QStringLiteral("确定"));
-    ok->setGeometry(vx::DluRect(370, 264, 55, 15));
+    ok->setGeometry(vx::DluRect(388, 264, 55, 15));
     ok->setDefault(true);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, [this] { OnOkButton(); });
@@ -69,6 +68,11 @@ CMatrixSetupDlg::CMatrixSetupDlg(CVexiloView& view, QWidget* parent)
     m_gridCtrl.verticalHeader()->setMinimumSectionSize(1);
     m_gridCtrl.setSelectionMode(QAbstractItemView::SingleSelection);
     m_gridCtrl.setWordWrap(false);
+    // Three digits fit a cell of the wall's size in a small font, and are never cut to an ellipsis.
+    m_gridCtrl.setTextElideMode(Qt::ElideNone);
+    QFont cellFont = m_gridCtrl.font();
+    cellFont.setPixelSize(10);
+    m_gridCtrl.setFont(cellFont);
     m_gridCtrl.setStyleSheet(QStringLiteral("QTableWidget { background-color: #C0C0C0; gridline-color: #101010; }"));
 }
 
@@ -98,6 +102,8 @@ bool CMatrixSetupDlg::OnInitDialog()
     // The grid and OK act on the matrix of the tab shown, from the first fill on.
     m_nCurMatrix = vx::MatrixOfTabLabel(m_wndTab->tabText(m_wndTab->currentIndex()));
 
+    // The grid is known by its frame's title, in the language shown.
+    m_gridCtrl.setAccessibleName(GetDlgItemText(IDC_MATRIX_MANUAL_GROUP));
     m_gridCtrl.setRowCount(m_view.m_nRows);
     m_gridCtrl.setColumnCount(m_view.m_nCols);
     FillOutputGrid();

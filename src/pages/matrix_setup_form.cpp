@@ -58,18 +58,19 @@ CMatrixSetupForm::CMatrixSetupForm(const MatrixFormRow& row, CMatrixSetupDlg& se
 {
     for (int n = 0; n < kMatrixFormLists; ++n) {
         auto* label = AddControl<QLabel>(row.m_nLabels[size_t(n)], QString::fromUtf8(kLabelTexts[n]));
-        label->setGeometry(vx::DluRect(8, 10 + n * 20, 48, 10));
+        label->setGeometry(vx::DluRect(8, 10 + n * 20, 46, 10));
         auto* list = AddControl<QComboBox>(row.m_nLists[size_t(n)]);
-        list->setGeometry(vx::DluRect(58, 8 + n * 20, 96, 13));
+        list->setGeometry(vx::DluRect(56, 8 + n * 20, 112, 13));
         list->setEditable(false);
         list->setMaxVisibleItems(12);
+        // Screen readers name the list by its label through this relation.
         label->setBuddy(list);
         const auto which = MatrixFormList(n);
         connect(list, &QComboBox::activated, this, [this, which] { OnListActivated(which); });
         m_lists[size_t(n)] = list;
     }
     auto* rename = AddControl<QPushButton>(row.m_nRename, QStringLiteral("矩阵通道重命名"));
-    rename->setGeometry(vx::DluRect(58, 112, 96, 16));
+    rename->setGeometry(vx::DluRect(56, 112, 112, 16));
     connect(rename, &QPushButton::clicked, this, [this] { OnRename(); });
 }
 

@@ -51,6 +51,13 @@ inline constexpr uint32_t IDS_PASSWORD_OLD_WRONG = 40043;
 // A reset or a change whose store write failed: the passwords are not what the operator was told.
 inline constexpr uint32_t IDS_PASSWORD_NOT_SAVED = 40044;
 
+// The interface setup's logo: the chosen file cannot be read, is no picture, or could not be stored.
+inline constexpr uint32_t IDS_LOGO_UNREADABLE = 40240;
+inline constexpr uint32_t IDS_LOGO_NOT_PICTURE = 40241;
+inline constexpr uint32_t IDS_LOGO_NOT_SAVED = 40242;
+// A board type that Setting.ini did not take: the program stays as it is.
+inline constexpr uint32_t IDS_BOARD_TYPE_NOT_SAVED = 40243;
+
 // Status panes and link state
 inline constexpr uint32_t IDS_STATUS_UNITS_PREFIX = 40047;
 inline constexpr uint32_t IDS_NO_SERIAL_PORT = 40048;

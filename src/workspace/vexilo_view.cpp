@@ -5,6 +5,7 @@
 #include "app/vexilo_app.h"
 #include "res/command_ids.h"
 #include "settings/input_source_catalog.h"
+#include "workspace/sub_win_dlg.h"
 
 #include <QMenu>
 #include <QPaintEvent>
@@ -97,10 +98,19 @@ constexpr ViewCommandRow kViewCommands[] = {
     {ID_SOURCE_HDMI2,       &CVexiloView::OnSourceHdmi2,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_YPBPR,       &CVexiloView::OnSourceYpbpr,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_DP,          &CVexiloView::OnSourceDp,            &CVexiloView::OnUpdateLinkCommand},
+    {ID_MATRIX_SWITCH_ALL,  &CVexiloView::OnMatrixSwitchAll,     &CVexiloView::OnUpdateLinkCommand},
+    {ID_WINDOW_NEW,         &CVexiloView::OnWindowNew,           nullptr},
+    {ID_WINDOW_SHOW,        &CVexiloView::OnWindowShow,          nullptr},
+    {ID_WINDOW_HIDE,        &CVexiloView::OnWindowHide,          nullptr},
+    {ID_WINDOW_CLOSE,       &CVexiloView::OnWindowClose,         nullptr},
+    {ID_WINDOW_STATUS,      &CVexiloView::OnWindowStatus,        &CVexiloView::OnUpdateWindowStatus},
+    {ID_WINDOW_MINIMIZE,    &CVexiloView::OnWindowMinimize,      nullptr},
+    {ID_WINDOW_MAXIMIZE,    &CVexiloView::OnWindowMaximize,      nullptr},
+    {ID_WINDOW_FIT,         &CVexiloView::OnWindowFit,           nullptr},
 };
 // clang-format on
 
-// Commands whose handlers belong to the matrix link (cycling, address, switch-all, rename): the view
+// Commands whose handlers belong to the matrix link (cycling, address, rename): the view
 // gives them their enable rules, and they do nothing until those handlers are there.
 struct ViewUpdateRow {
     vx::CommandId id;
@@ -117,7 +127,6 @@ constexpr ViewUpdateRow kMatrixCommands[] = {
     {ID_CYCLE_MODE,         &CVexiloView::OnUpdateCycleSettings},
     {ID_CYCLE_RUN,          &CVexiloView::OnUpdateCycleRun},
     {ID_MATRIX_ID_SWITCH,   &CVexiloView::OnUpdateLinkCommand},
-    {ID_MATRIX_SWITCH_ALL,  &CVexiloView::OnUpdateLinkCommand},
     {ID_MATRIX_RENAME,      &CVexiloView::OnUpdateLinkCommand},
 };
 // clang-format on
@@ -147,7 +156,7 @@ QColor ToColor(const Rgb& rgb)
 
 } // namespace
 
-CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_wallGrid(this)
+CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_openWinDlg(*this, this), m_wallGrid(this)
 {
     theApp.m_pView = this;
     // Until the first update binds it, the grid is not part of the view.
@@ -166,7 +175,13 @@ CVexiloView::~CVexiloView()
     ShutdownLink();
     if (m_gridMenu)
         delete m_gridMenu.data();
-    for (QPointer<QWidget>* dialog : {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg}) {
+    // The preview windows read the window table until they go, so they go before it.
+    for (WindowRecord& record : m_windows) {
+        delete record.m_pDlg;
+        record.m_pDlg = nullptr;
+    }
+    for (QPointer<QWidget>* dialog :
+         {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg, &m_pUnitColorDlg}) {
         if (*dialog)
             delete dialog->data();
     }
@@ -247,7 +262,8 @@ void CVexiloView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     LayoutWallGrid();
-    // Preview windows keep their place relative to the grid once they exist.
+    // Preview windows keep their place relative to the grid.
+    RescaleWindows();
 }
 
 void CVexiloView::paintEvent(QPaintEvent* event)

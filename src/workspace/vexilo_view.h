@@ -7,8 +7,10 @@
 #include "link/wall_command.h"
 #include "link/wall_link.h"
 #include "settings/app_settings.h"
+#include "workspace/open_win_setup_dlg.h"
 #include "workspace/wall_grid.h"
 #include "workspace/wall_view_frame.h"
+#include "workspace/window_layout.h"
 
 #include <QColor>
 #include <QMenu>
@@ -44,6 +46,7 @@ enum class ViewDialog : uint8_t {
     DebugWindow,
     SpecialSplice,
     BoardType,
+    UnitColor,
 };
 
 } // namespace vx
@@ -70,6 +73,10 @@ public:
     // The same with services the view keeps for its lifetime.
     void AttachFrame(std::unique_ptr<vx::WallViewFrame> frame, vx::CommandRegistry* registry);
     vx::CommandRegistry* Registry() const { return m_registry; }
+    // The frame's services; a default that does nothing while no frame is attached.
+    vx::WallViewFrame& Frame() const;
+    // Asks for an update pass after a change that update rules read; nothing without a registry.
+    void RequestCommandUpdate() const;
     void SetDialogFactory(vx::ViewDialog which, DialogFactory factory);
 
     // Lifecycle.
@@ -105,6 +112,8 @@ public:
     void OnSetupMatrix();
     void OnMatrixPane();
     void OnBoardTypePane();
+    // The unit colour dialog, topmost just left of the view; the interface setup opens it.
+    void OnUnitColorDialog();
     void OnUserAdmin();
     void OnLanguageSwitch();
     void OnInterfaceReset();
@@ -139,6 +148,8 @@ public:
     // matrix switches (vexilo_view_matrix.cpp).
     void SwitchWallSource();
     void QueueMatrixSwitches();
+    // The chosen matrix input to every output of the current source's matrix, at once.
+    void OnMatrixSwitchAll();
     // What the matrix setup's OK and the OK of a rename from the ribbon end with: the matrix sections
     // of Setting.ini, then the source trees, the matrix pane, the queue period (the Delay may have
     // changed), the matrix-input page and the grid's route texts.
@@ -163,6 +174,30 @@ public:
     // The menu the last right-button release opened, while it is shown.
     QMenu* GridMenu() const { return m_gridMenu; }
 
+    // Preview windows (vexilo_view_windows.cpp).
+    void OnWindowNew();
+    void OnWindowShow();
+    void OnWindowHide();
+    void OnWindowClose();
+    void OnWindowMinimize();
+    void OnWindowMaximize();
+    void OnWindowFit();
+    void OnWindowStatus();
+    void OnUpdateWindowStatus(vx::CommandUi& ui);
+    int FindFreeWindow() const;
+    int CountUsedWindows() const;
+    void ComputeWindowUnitSpan(int nWindow);
+    void StoreWindowRelativeRect(int nWindow);
+    void RescaleWindows();
+    // The wall as the windows see it: units, half units and the grid's client size.
+    vx::WallGeometry WindowWall() const;
+    // The grid's client origin in the view, where the windows' coordinates start.
+    QPoint GridOrigin() const;
+    // Selects the source in the screen-source tree and refreshes the matrix-input tree for it.
+    void ShowWindowSource(uint8_t nSource);
+    // Where new windows take their colours from; any source of unsigned numbers will do.
+    void SetWindowRandom(std::function<uint32_t()> random);
+
     // Command registry.
     bool handles(vx::CommandId id) const override;
     void onCommand(vx::CommandId id) override;
@@ -173,6 +208,9 @@ public:
     QPointer<QWidget> m_pImageAdjustDlg;
     QPointer<QWidget> m_pSpliceDlg;
     QPointer<QWidget> m_pBoardTypeDlg;
+    // The window set-up; no command opens it.
+    COpenWinSetupDlg m_openWinDlg;
+    QPointer<QWidget> m_pUnitColorDlg;
     vx::WallGrid m_wallGrid;
     uint8_t m_nRows = 2;
     uint8_t m_nCols = 2;
@@ -183,6 +221,7 @@ public:
     bool m_bUnitColorDlgOpen = false;
     bool m_bBoardTypeDlgOpen = false;
     std::array<std::array<QString, kMaxSide>, kMaxSide> m_strUnitSource;
+    vx::WindowTable m_windows;
     uint16_t m_nNewWindow = 1;
     uint16_t m_nActiveWindow = 1;
     uint16_t m_nWindowCount = 0;
@@ -204,7 +243,6 @@ public:
     bool m_bCycleRunning = false;
     bool m_bRenamePending = false;
     uint16_t m_nCycleTick = 0;
-    uint8_t m_nPendingSwitches = 0;
     bool m_bNoCommMode = false;
     std::array<QColor, kUnitColors> m_unitColors;
 
@@ -222,8 +260,6 @@ private:
     // A wall command's address for the units selected in the grid.
     static constexpr uint8_t kSelectedUnits = uint8_t(AddressMode::Selection);
 
-    // The frame's services; a default that does nothing while no frame is attached.
-    vx::WallViewFrame& Frame() const;
     // The units pane: rows first, then columns.
     void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
@@ -250,4 +286,5 @@ private:
     bool m_bGridBound = false;
     bool m_bInitialUpdateDone = false;
     QPointer<QMenu> m_gridMenu;
+    std::function<uint32_t()> m_windowRandom;
 };

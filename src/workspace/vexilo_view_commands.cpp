@@ -203,6 +203,20 @@ void CVexiloView::OnBoardTypePane()
         dialog->show();
 }
 
+void CVexiloView::OnUnitColorDialog()
+{
+    QWidget* dialog = OpenModelessDialog(vx::ViewDialog::UnitColor, m_bUnitColorDlgOpen, m_pUnitColorDlg);
+    if (!dialog)
+        return;
+    // Beside the wall it colours: its right edge 5 pixels left of the view, its top 5 pixels below
+    // the view's top, at its own size.
+    constexpr int kGap = 5;
+    const QPoint viewTopLeft = mapToGlobal(QPoint(0, 0));
+    PlaceTopmost(dialog, [viewTopLeft](const QWidget& shown) {
+        return QPoint(viewTopLeft.x() - kGap - shown.frameGeometry().width(), viewTopLeft.y() + kGap);
+    });
+}
+
 void CVexiloView::OnLanguageSwitch()
 {
     g_language = g_language == 0 ? 1 : 0;

@@ -66,3 +66,14 @@ void CVexiloView::ApplyMatrixSetup()
     Frame().UpdateMatrixSourcePage();
     LayoutWallGrid();
 }
+
+void CVexiloView::OnMatrixSwitchAll()
+{
+    const uint8_t type = GetCurrentMatrixType();
+    const uint8_t input = theApp.m_nMatrixInput[type - 1];
+    if (!EncodeMatrixSwitchAll(type, input))
+        return;
+    // Every output of the matrix now shows the input, so the grid must not keep older routes.
+    m_nMatrixRoute[type - 1].fill(input);
+    LayoutWallGrid();
+}

@@ -16,6 +16,12 @@ bool CVexiloView::LinkOrPreview() const
     return m_bNoCommMode || !IsPortClosed(0);
 }
 
+void CVexiloView::RequestCommandUpdate() const
+{
+    if (m_registry)
+        m_registry->requestUpdate();
+}
+
 void CVexiloView::OnUpdateLinkCommand(vx::CommandUi& ui)
 {
     ui.Enable(LinkOrPreview());

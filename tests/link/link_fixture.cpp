@@ -1,6 +1,8 @@
 // Test doubles of the link tests.
 #include "link_fixture.h"
 
+#include "app/vexilo_app.h"
+
 #include "link/hex_text.h"
 
 #include <algorithm>
@@ -247,6 +249,19 @@ void TestLink::CloseNetSocket()
         ++m_nNetCloses;
     }
     m_netChanged.notify_all();
+}
+
+NetTestLink::NetTestLink(uint16_t nPort)
+{
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    theApp.m_strNetIPaddr = QStringLiteral("127.0.0.1");
+    m_nServerPort = nPort;
+}
+
+NetTestLink::~NetTestLink()
+{
+    ShutdownLink();
+    theApp.m_strNetConnEn = QStringLiteral("0");
 }
 
 QByteArray Bytes(const char* hex)

@@ -163,6 +163,19 @@ private:
     bool m_bNetReleased = false;
 };
 
+// The test link with the real network link: a TCP connection to the test's loopback peer.
+class NetTestLink : public TestLink {
+public:
+    // Network mode towards 127.0.0.1 at the port.
+    explicit NetTestLink(uint16_t nPort);
+    ~NetTestLink() override;
+
+protected:
+    void ConnectController() override { vx::WallLink::ConnectController(); }
+    bool NetSend(const vx::TxRecord& record) override { return vx::WallLink::NetSend(record); }
+    void CloseNetSocket() override { vx::WallLink::CloseNetSocket(); }
+};
+
 // The bytes of the frame the wall controller gets for a hex text.
 QByteArray Bytes(const char* hex);
 

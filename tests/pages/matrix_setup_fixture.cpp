@@ -4,6 +4,7 @@
 #include "app/vexilo_app.h"
 #include "platform/gbk.h"
 #include "platform/registry_store.h"
+#include "kit_test_fixture.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -85,41 +87,9 @@ QByteArray MatrixPageTest::FileBytes() const
     return m_dir.read(QStringLiteral("Setting.ini"));
 }
 
-bool MatrixPageTest::DriveNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
-{
-    QWidget* const outer = QApplication::activeModalWidget();
-    bool ran = false;
-    bool rescued = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == outer || ran)
-            return;
-        ran = true;
-        poll.stop();
-        inside(modal);
-    });
-    // Only a guard against a hang: a correct test ends the loop long before.
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    rescue.setInterval(10000);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != outer) {
-            rescued = true;
-            modal->close();
-        }
-    });
-    poll.start();
-    rescue.start();
-    open();
-    return ran && !rescued;
-}
-
 bool MatrixPageTest::RunSetup(const std::function<void(CMatrixSetupDlg&)>& inside)
 {
-    return DriveNextModal([this] { m_view->OnSetupMatrix(); },
+    return DriveModal([this] { m_view->OnSetupMatrix(); },
                           [&](QWidget* modal) {
                               auto* dialog = qobject_cast<CMatrixSetupDlg*>(modal);
                               ASSERT_NE(dialog, nullptr);
@@ -133,7 +103,7 @@ bool MatrixPageTest::RunRibbonRename(uint16_t matrix, const std::function<void(C
 {
     m_view->m_nRenameType = matrix;
     m_view->m_bRenamePending = true;
-    return DriveNextModal(
+    return DriveModal(
         [this] {
             CMatrixReNameDlg dialog(*m_view, m_view.get());
             dialog.DoModal();
@@ -179,13 +149,22 @@ void DoubleClickCell(QTableWidget& grid, int row, int col)
 void TypeIntoCell(QTableWidget& grid, int row, int col, const QString& text, bool enter)
 {
     DoubleClickCell(grid, row, col);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor, &grid) << "no editor opened";
+    // The cell's editor itself: a nested dialog need not be the active window offscreen.
+    QWidget* editor = grid.indexWidget(grid.currentIndex());
+    ASSERT_NE(editor, nullptr) << "no editor opened";
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);
-    if (!text.isEmpty())
+    bool ascii = true;
+    for (QChar ch : text)
+        ascii = ascii && ch.unicode() < 0x80;
+    if (ascii) {
         QTest::keyClicks(editor, text);
+    } else {
+        // Chinese comes from the input method, committed as a whole.
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(editor, &commit);
+    }
     if (enter)
         QTest::keyClick(editor, Qt::Key_Return);
 }

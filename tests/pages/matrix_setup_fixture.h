@@ -81,8 +81,6 @@ protected:
     bool RunSetup(const std::function<void(CMatrixSetupDlg&)>& inside);
     // Runs a rename dialog the way the ribbon does (pending flag set, the given matrix).
     bool RunRibbonRename(uint16_t matrix, const std::function<void(CMatrixReNameDlg&)>& inside);
-    // The next modal dialog opened by `open` goes to `inside`.
-    bool DriveNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside);
 
     ScopedWorkDir m_dir;
     std::array<MatrixSectionText, 3> m_sections;

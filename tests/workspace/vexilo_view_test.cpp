@@ -221,11 +221,12 @@ TEST_F(WallViewTest, SourceChoiceWithLinkageQueuesTheWallCommandAheadOfTheMatrix
         const char* hdmiLinkage;
         const char* hdmiType;
     };
+    // The AV port is closed, so the two switches follow on the wall port.
+    EXPECT_EQ(m_wall.Read(14), Frame({0xBB, 0x04, 0x01, 0x02, 0x04, 0x06, 0x55, 0xBB, 0x04, 0x01, 0x02, 0x04, 0x07, 0x55}));
     for (const Case& c : {Case{"0", "1", "HDMI_XX"}, Case{"1", "1", "NotUsed"}}) {
-        // The matrix entries of the first batch are passed over by the queue one tick each.
-        for (int spin = 0; spin < 2000 && m_view->m_nQueuePos < m_view->m_nQueueCount; ++spin)
+        for (int spin = 0; spin < 2000 && (m_view->m_bQueueRun || m_view->m_bTxBusy); ++spin)
             QTest::qWait(5);
-        ASSERT_EQ(m_view->m_nQueuePos, m_view->m_nQueueCount);
+        ASSERT_FALSE(m_view->m_bQueueRun);
         av.m_strLinkage = QString::fromLatin1(c.avLinkage);
         theApp.m_settings.m_matrix[2].m_strLinkage = QString::fromLatin1(c.hdmiLinkage);
         theApp.m_settings.m_matrix[2].m_strType = QString::fromLatin1(c.hdmiType);

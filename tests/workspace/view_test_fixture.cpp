@@ -5,6 +5,7 @@
 #include "i18n/ui_text.h"
 #include "support/wait_until.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
@@ -18,6 +19,17 @@ QByteArray PtyPeer::Read(qsizetype n)
         out += m_pty.Read(int(n - out.size()), std::chrono::milliseconds(1));
         return out.size() >= n;
     });
+    return out;
+}
+
+QByteArray PtyPeer::ReadFor(std::chrono::milliseconds time)
+{
+    QByteArray out;
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        out += m_pty.Read(4096, std::chrono::milliseconds(1));
+    }
     return out;
 }
 

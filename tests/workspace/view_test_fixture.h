@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,6 +30,8 @@ public:
     // Reads n bytes, running the event loop meanwhile; returns early only when nothing arrives
     // within a guard that is there to stop a broken test from hanging.
     QByteArray Read(qsizetype n);
+    // Whatever arrives while the event loop runs for the given time.
+    QByteArray ReadFor(std::chrono::milliseconds time);
     // Closes both ends: the device disappears under the view.
     void Close() { m_pty.Close(); }
 

@@ -1,0 +1,61 @@
+// One TCP client socket: non-blocking, TCP_NODELAY, every send with MSG_NOSIGNAL. Thread use: the
+// connect thread drives connectStep()/waitConnect(), one writer thread calls send(), the UI thread
+// calls receive(); wake() may come from any thread. The owner closes (destroys) it only once no
+// thread is inside a call on it.
+#pragma once
+
+#include <QByteArray>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+namespace vx {
+
+class TcpClient {
+public:
+    enum class ConnectStep { Connected, InProgress, Failed };
+    enum class ReceiveResult { Data, Nothing, Closed, Error };
+
+    TcpClient();
+    ~TcpClient(); // closes
+    TcpClient(const TcpClient&) = delete;
+    TcpClient& operator=(const TcpClient&) = delete;
+
+    // Makes the socket; false (lastError() tells why) when the system refuses.
+    bool open();
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+
+    // One connect call to the address (network byte order) and port: Connected once the connection
+    // stands, InProgress while it is being made, Failed when this try failed (the next call starts
+    // a new one).
+    ConnectStep connectStep(uint32_t address, uint16_t port);
+    // Waits until the connection under way is made or fails, or the time passes; false when woken.
+    bool waitConnect(std::chrono::milliseconds limit);
+
+    // Puts every byte on the wire, waiting for room until the deadline; false when the deadline
+    // passed, the connection failed or wake() was called first. Never raises SIGPIPE.
+    bool send(const QByteArray& bytes, std::chrono::milliseconds deadline);
+
+    // Reads what is there, at most maxBytes, without waiting.
+    ReceiveResult receive(QByteArray& bytes, int maxBytes);
+
+    // Ends every wait now and every later one until the socket is closed: a closing link must not
+    // wait out a connect or a send.
+    void wake();
+    bool woken() const { return m_bWoken; }
+
+    // errno of the last failure; 0 while nothing failed.
+    int lastError() const { return m_lastError; }
+
+private:
+    // Polls the socket for the events and the wake descriptor; <0 error, 0 time-out or woken, >0 ready.
+    int waitFor(short events, int timeoutMs);
+
+    int m_fd = -1;
+    int m_wakeFd = -1; // eventfd: never drained, so a wake stays in force until close
+    std::atomic<bool> m_bWoken{false};
+    std::atomic<int> m_lastError{0};
+};
+
+} // namespace vx

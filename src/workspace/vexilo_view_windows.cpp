@@ -1,0 +1,204 @@
+// The wall view's preview windows: the window commands, the window table's numbers, unit spans and
+// relative rectangles, and the rescale after the view's resize. UI thread only.
+#include "workspace/vexilo_view.h"
+
+#include "app/vexilo_app.h"
+#include "settings/input_source_catalog.h"
+#include "workspace/sub_win_dlg.h"
+
+#include <QRandomGenerator>
+
+void CVexiloView::SetWindowRandom(std::function<uint32_t()> random)
+{
+    m_windowRandom = std::move(random);
+}
+
+vx::WallGeometry CVexiloView::WindowWall() const
+{
+    return {m_nRows, m_nCols, m_nUnitWidth, m_nUnitHeight, m_nWallWidth, m_nWallHeight};
+}
+
+QPoint CVexiloView::GridOrigin() const
+{
+    return m_wallGrid.geometry().topLeft() + m_wallGrid.viewport()->geometry().topLeft();
+}
+
+int CVexiloView::FindFreeWindow() const
+{
+    return vx::FindFreeWindow(m_windows);
+}
+
+int CVexiloView::CountUsedWindows() const
+{
+    return vx::CountUsedWindows(m_windows);
+}
+
+void CVexiloView::ComputeWindowUnitSpan(int nWindow)
+{
+    vx::ComputeWindowUnitSpan(m_windows[nWindow], WindowWall());
+}
+
+void CVexiloView::StoreWindowRelativeRect(int nWindow)
+{
+    vx::StoreWindowRelativeRect(m_windows[nWindow], m_wallGrid.viewport()->size());
+}
+
+void CVexiloView::ShowWindowSource(uint8_t nSource)
+{
+    Frame().SelectScreenSourceItem(GetInputListPosition(nSource));
+    Frame().RefreshMatrixInputTree(nSource);
+}
+
+void CVexiloView::OnWindowNew()
+{
+    const std::vector<vx::NewWindowPlace> places = vx::PlanNewWindows(m_windows, WindowWall());
+    for (const vx::NewWindowPlace& place : places) {
+        const int n = place.number;
+        WindowRecord& record = m_windows[n];
+        m_nNewWindow = uint16_t(n);
+        // A closed number's window went when it closed; one left behind makes room for the new one.
+        delete record.m_pDlg;
+        auto* dialog = new CSubWinDlg(*this, this);
+        record.m_pDlg = dialog;
+        ++m_nWindowCount;
+        dialog->m_nWindow = uint16_t(n);
+        dialog->m_nWindow2 = uint16_t(n);
+
+        const WindowRecord& previous = m_windows[m_nActiveWindow];
+        if (m_nActiveWindow != n && previous.m_bUsed && previous.m_pDlg) {
+            previous.m_pDlg->m_bSelected = 0;
+            previous.m_pDlg->update();
+        }
+        m_nActiveWindow = uint16_t(n);
+        record.m_bUsed = true;
+        record.m_bShown = true;
+        dialog->m_bSelected = 1;
+
+        record.m_x = place.rect.x();
+        record.m_y = place.rect.y();
+        record.m_cx = place.rect.width();
+        record.m_cy = place.rect.height();
+        ComputeWindowUnitSpan(n);
+        m_strWindowSource[n] = theApp.m_settings.m_strInputSource;
+        record.m_nSource = theApp.m_nCurSource;
+        if (!m_windowColors.empty()) {
+            const uint32_t random = m_windowRandom ? m_windowRandom() : QRandomGenerator::global()->generate();
+            record.m_color = m_windowColors[random % m_windowColors.size()];
+        }
+
+        dialog->setGeometry(QRect(GridOrigin() + place.rect.topLeft(), place.rect.size()));
+        const WindowRecord* above = n + 1 < vx::kWindowTableSize ? &m_windows[n + 1] : nullptr;
+        if (above && above->m_pDlg)
+            dialog->stackUnder(above->m_pDlg);
+        else
+            dialog->raise();
+        dialog->show();
+        StoreWindowRelativeRect(n);
+    }
+    // Every new window has the current source, so the trees are set once for all of them.
+    if (!places.empty())
+        ShowWindowSource(m_windows[places.back().number].m_nSource);
+}
+
+void CVexiloView::OnWindowShow()
+{
+    const QSize wall(m_nWallWidth, m_nWallHeight);
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        WindowRecord& record = m_windows[n];
+        if (!record.m_bUsed || !record.m_pDlg)
+            continue;
+        // A window hidden while the wall shrank comes back on the wall.
+        const QRect rect(record.m_x, record.m_y, record.m_cx, record.m_cy);
+        const QRect kept = vx::KeepRectOnWall(rect, wall);
+        if (kept != rect && !wall.isEmpty()) {
+            record.m_x = kept.x();
+            record.m_y = kept.y();
+            record.m_cx = kept.width();
+            record.m_cy = kept.height();
+            record.m_pDlg->setGeometry(QRect(GridOrigin() + kept.topLeft(), kept.size()));
+            StoreWindowRelativeRect(n);
+        }
+        record.m_pDlg->show();
+        record.m_bShown = true;
+        m_wallGrid.viewport()->update();
+    }
+}
+
+void CVexiloView::OnWindowHide()
+{
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        WindowRecord& record = m_windows[n];
+        if (!record.m_bUsed || !record.m_pDlg)
+            continue;
+        record.m_pDlg->hide();
+        record.m_bShown = false;
+        m_wallGrid.viewport()->update();
+    }
+}
+
+void CVexiloView::OnWindowClose()
+{
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        if (m_windows[n].m_bUsed && m_windows[n].m_pDlg)
+            m_windows[n].m_pDlg->OnClose();
+    }
+}
+
+void CVexiloView::OnWindowMinimize()
+{
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        const WindowRecord& record = m_windows[n];
+        if (record.m_bUsed && record.m_pDlg && record.m_pDlg->m_bSelected)
+            record.m_pDlg->OnDefaultSize();
+    }
+}
+
+void CVexiloView::OnWindowMaximize()
+{
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        const WindowRecord& record = m_windows[n];
+        if (record.m_bUsed && record.m_pDlg && record.m_pDlg->m_bSelected)
+            record.m_pDlg->OnFillWall();
+    }
+}
+
+void CVexiloView::OnWindowFit()
+{
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        const WindowRecord& record = m_windows[n];
+        if (record.m_bUsed && record.m_pDlg && record.m_pDlg->m_bSelected)
+            record.m_pDlg->OnSnap();
+    }
+}
+
+void CVexiloView::OnWindowStatus()
+{
+    m_bWindowStatus = !m_bWindowStatus;
+    // The check mark follows the flag at the next update pass.
+    if (m_registry)
+        m_registry->requestUpdate();
+}
+
+void CVexiloView::OnUpdateWindowStatus(vx::CommandUi& ui)
+{
+    ui.SetCheck(m_bWindowStatus);
+}
+
+void CVexiloView::RescaleWindows()
+{
+    const QSize client = m_wallGrid.viewport()->size();
+    // An empty grid has nothing to scale to; the windows keep their places until it has a size.
+    if (client.isEmpty())
+        return;
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        WindowRecord& record = m_windows[n];
+        if (!record.m_bUsed || !record.m_bShown || !record.m_pDlg)
+            continue;
+        const QRect rect = vx::RescaledWindowRect(record, client);
+        record.m_x = rect.x();
+        record.m_y = rect.y();
+        record.m_cx = rect.width();
+        record.m_cy = rect.height();
+        record.m_pDlg->setGeometry(QRect(GridOrigin() + rect.topLeft(), rect.size()));
+    }
+}

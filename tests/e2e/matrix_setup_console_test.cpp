@@ -1,0 +1,89 @@
+// The matrix setup in the started console: the view's command opens the dialog the console
+// registers, a rename from a form shows in the matrix-input tree only after the setup's OK, and the
+// file then holds the new name.
+#include "app/vexilo_app.h"
+#include "pages/matrix_re_name_ctrl.h"
+#include "pages/matrix_re_name_dlg.h"
+#include "pages/matrix_setup_dlg.h"
+#include "platform/profile_file.h"
+#include "res/control_ids.h"
+#include "support/temp_dir.h"
+#include "workspace/main_frame.h"
+#include "workspace/vexilo_view.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList TreeTexts(CMainFrame& frame)
+{
+    QStringList texts;
+    CMyTreeCtrl& tree = frame.m_wndMatrixBar.m_wndTree;
+    for (int n = 0; n < tree.topLevelItemCount(); ++n)
+        texts << tree.topLevelItem(n)->text(0);
+    return texts;
+}
+
+void Click(QWidget& dialog, uint32_t id)
+{
+    auto* button = qobject_cast<QPushButton*>(vx::FindDlgItem(&dialog, id));
+    ASSERT_NE(button, nullptr) << id;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
+{
+    vxtest::ScopedWorkDir dir;
+    dir.write(QStringLiteral("Setting.ini"), "[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n"
+                                             "[---LANGUAGE---]\r\nLanguage=1\r\n"
+                                             "[---INPUT SOURCE---]\r\nInputSource=VIDEO\r\n"
+                                             "[---AV MATRIX CONFIG---]\r\nType=AV_MK\r\nMaxNum=3\r\n");
+    ASSERT_TRUE(theApp.InitInstance());
+    auto* frame = qobject_cast<CMainFrame*>(theApp.m_pMainFrame);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(theApp.m_pView, nullptr);
+    const QStringList before = {"001_AV Input Channel", "002_AV Input Channel", "003_AV Input Channel"};
+    ASSERT_EQ(TreeTexts(*frame), before);
+
+    bool setupShown = false;
+    bool renameShown = false;
+    QStringList treeAfterRename;
+    QTimer::singleShot(0, [&] {
+        auto* setup = qobject_cast<CMatrixSetupDlg*>(QApplication::activeModalWidget());
+        if (setup == nullptr)
+            return;
+        setupShown = true;
+        QTimer::singleShot(0, [&] {
+            auto* rename = qobject_cast<CMatrixReNameDlg*>(QApplication::activeModalWidget());
+            if (rename == nullptr)
+                return;
+            renameShown = true;
+            CMatrixReNameCtrl& grid = *rename->Grid();
+            const QPoint cell = grid.visualRect(grid.model()->index(1, 2)).center();
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+            QTest::keyClicks(grid.indexWidget(grid.currentIndex()), QStringLiteral("Studio"));
+            Click(*rename, IDC_RENAME_ENTER);
+        });
+        Click(setup->m_videoForm, IDC_AVFORM_RENAME);
+        treeAfterRename = TreeTexts(*frame);
+        Click(*setup, IDC_MATRIX_OK);
+    });
+    theApp.m_pView->OnSetupMatrix();
+    EXPECT_TRUE(setupShown);
+    EXPECT_TRUE(renameShown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(treeAfterRename, before);
+    EXPECT_EQ(TreeTexts(*frame), QStringList({"001_AV Input Channel", "002_Studio", "003_AV Input Channel"}));
+    EXPECT_EQ(vx::ProfileFile(dir.filePath(QStringLiteral("Setting.ini")))
+                  .read(QStringLiteral("---AV MATRIX CONFIG---"), QStringLiteral("InNm[1]"), QString()),
+              QStringLiteral("Studio"));
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+} // namespace

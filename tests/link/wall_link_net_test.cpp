@@ -1,0 +1,304 @@
+// The network link against TCP peers made here on loopback: the link coming up, frames of every
+// port byte-exact and once, large texts to slow readers, received bytes and their count, the link
+// going down on a peer's close, reset or a failed send and coming back on the next opening, bad
+// server addresses, and rapid opening and closing.
+#include "link_fixture.h"
+
+#include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
+#include "link/command_queue_entry.h"
+#include "link/wall_command.h"
+#include "platform/gbk.h"
+#include "support/loopback_peer.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using vxtest::Bytes;
+using vxtest::LoopbackListener;
+using vxtest::NetTestLink;
+using vxtest::PeerConnection;
+using vxtest::WaitUntil;
+
+const QByteArray kBroadcast11 = Bytes("E8 11 FF 11 00 00 00 00 00 00 EE");
+
+class NetLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override { theApp.m_settings.m_strUiUnitMode = QStringLiteral("0"); }
+
+    // Opens the link and accepts its connection.
+    std::unique_ptr<PeerConnection> Connect(NetTestLink& link, LoopbackListener& listener)
+    {
+        const int updates = link.m_nStatusUpdates;
+        link.TogglePorts();
+        auto peer = listener.Accept();
+        EXPECT_TRUE(WaitUntil([&] { return link.m_bNetConnected && link.m_nStatusUpdates > updates + 1; }));
+        return peer;
+    }
+
+    // Runs the event loop for a while, so whatever the link would do with it is done.
+    static void Settle(std::chrono::milliseconds time = 100ms)
+    {
+        const auto end = Clock::now() + time;
+        while (Clock::now() < end)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+};
+
+TEST_F(NetLinkTest, LinkComesUpAndCarriesTheFramesOfEveryPortByteExactOnce)
+{
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    EXPECT_TRUE(link.IsPortClosed(0));
+    link.OpenAllPorts();
+    auto peer = listener.Accept();
+    ASSERT_TRUE(peer);
+    // Up in the attempt's window, with the status refreshed after the attempt.
+    ASSERT_TRUE(WaitUntil([&] { return link.m_bNetConnected.load(); }, 2s));
+    ASSERT_TRUE(WaitUntil([&] { return link.m_nStatusUpdates >= 2; }));
+    for (int n = 0; n < 4; ++n)
+        EXPECT_FALSE(link.IsPortClosed(n)) << n;
+
+    link.SendWallCommand(0, 0, QStringLiteral("11"));
+    EXPECT_EQ(peer->Read(11), kBroadcast11);
+    link.SendRawText(0, false, QStringLiteral("E8 11 屏"));
+    EXPECT_EQ(peer->Read(8), QByteArray("E8 11 \xC6\xC1"));
+    // Frames of the matrix ports go over the one link.
+    link.SendRawText(1, true, QStringLiteral("01 02"));
+    EXPECT_EQ(peer->Read(2), Bytes("01 02"));
+    link.SendRawText(2, false, QStringLiteral("*255"));
+    EXPECT_EQ(peer->Read(4), QByteArray("*255"));
+    link.SendWallCommand(3, 2, QStringLiteral("FA01"));
+    EXPECT_EQ(peer->Read(11), Bytes("E8 00 00 FA 01 00 00 00 00 00 EE"));
+    // A hex text without a digit sends nothing.
+    link.SendRawText(0, true, QStringLiteral("zz"));
+    EXPECT_TRUE(peer->ReadSome(200ms).isEmpty());
+    // Sends are not counted as TX in network mode.
+    Settle();
+    EXPECT_EQ(link.m_nTxCount, 0);
+}
+
+TEST_F(NetLinkTest, QueuedBatchGoesOutInOrderOneEntryPerTick)
+{
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+    link.StartBatch([&] {
+        for (const char* code : {"11", "12", "13"})
+            link.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QString::fromLatin1(code));
+        link.EnqueueCommand(0, uint8_t(CommandKind::RawText), 0, 0, 0, QStringLiteral("txt"));
+    });
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_TRUE(WaitUntil([&] { return !link.m_bTxBusy; }));
+        link.Tick();
+    }
+    EXPECT_EQ(peer->Read(36), Bytes("E8 11 FF 11 00 00 00 00 00 00 EE  E8 11 FF 12 00 00 00 00 00 00 EE "
+                                    "E8 11 FF 13 00 00 00 00 00 00 EE") + "txt");
+    EXPECT_TRUE(WaitUntil([&] { return !link.m_bTxBusy; }));
+    EXPECT_FALSE(link.m_bQueueRun);
+}
+
+TEST_F(NetLinkTest, AMultiMegabyteTextReachesASlowReaderWhole)
+{
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+    QString text;
+    for (int n = 0; n < 300000; ++n)
+        text += QStringLiteral("%1;").arg(n % 1000, 3, 10, QLatin1Char('0')); // 1.2 MB
+    const QByteArray expected = vx::ToGbk(text);
+    link.SendRawText(0, false, text);
+    QByteArray got;
+    while (got.size() < expected.size()) {
+        const QByteArray piece = peer->ReadSome(5s);
+        if (piece.isEmpty())
+            break;
+        got += piece;
+        if (got.size() < 256 * 1024)
+            std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected);
+    // Still up, and the next frame follows.
+    link.SendWallCommand(0, 0, QStringLiteral("11"));
+    EXPECT_EQ(peer->Read(11), kBroadcast11);
+}
+
+TEST_F(NetLinkTest, EveryReceivedByteIsCountedWhateverTheReceiveSwitch)
+{
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+    link.m_bDebugOpen = true;
+    link.m_bRxHexDisplay = true;
+    ASSERT_FALSE(link.m_bShowRxData);
+
+    // Bytes after a zero byte are kept, as on the serial port.
+    peer->Write(Bytes("E8 11 00 7F"));
+    ASSERT_TRUE(WaitUntil([&] { return link.m_nRxCount == 4; }));
+    EXPECT_EQ(link.m_debugPieces.join(QString()), QStringLiteral("E8 11 00 7F"));
+
+    // A flood arrives in pieces of at most 1024 bytes, every byte counted, the event loop live.
+    link.m_debugPieces.clear();
+    const QByteArray flood(300 * 1024, '\x5A');
+    std::thread writer([&] { peer->Write(flood); });
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(1);
+    EXPECT_TRUE(WaitUntil([&] { return link.m_nRxCount == 4 + flood.size(); }));
+    writer.join();
+    EXPECT_GT(ticks, 0);
+    ASSERT_FALSE(link.m_debugPieces.isEmpty());
+    for (const QString& piece : link.m_debugPieces)
+        EXPECT_LE(piece.size(), 1024 * 3);
+    EXPECT_GE(link.m_debugPieces.size(), flood.size() / 1024);
+}
+
+enum class Loss { PeerCloses, PeerResets, SendFails };
+
+class NetLinkLossTest : public NetLinkTest, public ::testing::WithParamInterface<Loss> {};
+
+TEST_P(NetLinkLossTest, LinkGoesDownOnceAndTheNextOpeningReconnectsWithOneWriter)
+{
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+    // A batch under way is emptied by the loss.
+    link.StartBatch([&] {
+        for (int n = 0; n < 5; ++n)
+            link.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("11"));
+    });
+    link.Tick();
+    EXPECT_EQ(peer->Read(11), kBroadcast11);
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bTxBusy; }));
+
+    const int updates = link.m_nStatusUpdates;
+    switch (GetParam()) {
+    case Loss::PeerCloses:
+        peer->Close();
+        break;
+    case Loss::PeerResets:
+        peer->Reset();
+        break;
+    case Loss::SendFails:
+        {
+            // The peer's reset met by the writer: the notifier is kept from seeing it first by
+            // leaving the event loop alone until the writer has tried.
+            peer->Reset();
+            std::this_thread::sleep_for(50ms);
+            for (int n = 0; n < 20 && link.m_bNetConnected; ++n) {
+                link.SendRawText(0, false, QString(4000, QLatin1Char('x')));
+                std::this_thread::sleep_for(20ms);
+            }
+        }
+        break;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bNetConnected; }));
+    EXPECT_TRUE(link.IsPortClosed(0));
+    EXPECT_GT(link.m_nStatusUpdates, updates);
+    EXPECT_FALSE(link.m_bQueueRun);
+    EXPECT_EQ(link.m_nQueueCount, 0);
+    EXPECT_FALSE(link.m_bTxBusy);
+    EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
+    // Nothing is stored while the link is down.
+    link.SendWallCommand(0, 0, QStringLiteral("12"));
+
+    auto again = Connect(link, listener);
+    ASSERT_TRUE(again);
+    link.SendWallCommand(0, 0, QStringLiteral("13"));
+    EXPECT_EQ(again->Read(11), Bytes("E8 11 FF 13 00 00 00 00 00 00 EE"));
+    EXPECT_TRUE(again->ReadSome(200ms).isEmpty()); // once: one writer, nothing left over
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, NetLinkLossTest,
+                         ::testing::Values(Loss::PeerCloses, Loss::PeerResets, Loss::SendFails));
+
+TEST_F(NetLinkTest, AddressThatDoesNotConvertNeverConnectsAndTheNextOpeningRetries)
+{
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    for (const char* address : {"127.0.0.256", "", "255.255.255.255", "server"}) {
+        theApp.m_strNetIPaddr = QString::fromLatin1(address);
+        const int updates = link.m_nStatusUpdates;
+        const auto start = Clock::now();
+        link.TogglePorts();
+        ASSERT_TRUE(WaitUntil([&] { return link.m_nStatusUpdates >= updates + 2; })) << address;
+        EXPECT_LT(Clock::now() - start, 2s) << address;
+        EXPECT_TRUE(link.IsPortClosed(0)) << address;
+        EXPECT_FALSE(listener.WaitPending(0ms)) << address;
+    }
+    theApp.m_strNetIPaddr = QStringLiteral("127.0.0.1");
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+    link.SendWallCommand(0, 0, QStringLiteral("11"));
+    EXPECT_EQ(peer->Read(11), kBroadcast11);
+}
+
+TEST_F(NetLinkTest, NoServerEndsTheAttemptAfterItsTriesAndClosingEndsAStalledSendAtOnce)
+{
+    {
+        NetTestLink link(vxtest::UnusedLoopbackPort());
+        link.TogglePorts();
+        ASSERT_TRUE(WaitUntil([&] { return link.m_nStatusUpdates >= 2; }, 3s));
+        EXPECT_TRUE(link.IsPortClosed(0));
+    }
+
+    // A server that takes the connection but never reads.
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+    peer->ShrinkReceiveBuffer();
+    link.SendRawText(0, false, QString(32 * 1024 * 1024, QLatin1Char('s')));
+    std::this_thread::sleep_for(200ms); // the writer is stuck in its send by now
+    const auto start = Clock::now();
+    link.CloseAllPorts();
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_TRUE(link.IsPortClosed(0));
+    EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
+}
+
+TEST_F(NetLinkTest, RapidOpeningAndClosingAgainstALateAcceptorLeavesNoDescriptorAndOneWriter)
+{
+    LoopbackListener listener("127.0.0.1", 64);
+    const int before = vxtest::OpenDescriptorCount();
+    {
+        NetTestLink link(listener.Port());
+        for (int n = 0; n < 30; ++n) {
+            link.TogglePorts();
+            if (n % 3 == 0)
+                std::this_thread::sleep_for(1ms);
+            if (n % 2 == 0)
+                QCoreApplication::processEvents();
+            link.CloseAllPorts();
+            EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
+        }
+        // The late acceptor takes what reached its backlog; none of it stays open on our side.
+        while (auto stale = listener.Accept(100ms))
+            EXPECT_TRUE(stale->WaitClosed(2s));
+
+        auto peer = Connect(link, listener);
+        ASSERT_TRUE(peer);
+        link.SendWallCommand(0, 0, QStringLiteral("11"));
+        EXPECT_EQ(peer->Read(11), kBroadcast11);
+        EXPECT_TRUE(peer->ReadSome(200ms).isEmpty());
+        link.CloseAllPorts();
+        EXPECT_TRUE(peer->WaitClosed(2s));
+    }
+    Settle();
+    EXPECT_EQ(vxtest::OpenDescriptorCount(), before);
+}
+
+} // namespace
