@@ -108,7 +108,7 @@ CImageAdjustDlg::CImageAdjustDlg(QWidget* parent) : vx::KitDialog(IDD, parent)
     group(IDC_IMAGE_BACKLIGHT_GROUP, "背光调整", kLeftX, 211, 56);
     group(IDC_IMAGE_BALANCE_GROUP, "色平衡调整", kRightX, 5, 201);
     AddControl<QLabel>(IDC_IMAGE_MANUAL_LABEL, QStringLiteral("色平衡微调修正"))
-        ->setGeometry(vx::DluRect(kRightX + kLabelX, 15, 130, 10));
+        ->setGeometry(vx::DluRect(kRightX + kLabelX, 17, 130, 10));
 
     auto stepButtons = [this](const vx::ImageStepRow& row, int groupX, int y) {
         auto* down = AddControl<vx::IconButton>(row.downId, vx::StepArrowIcon(vx::StepArrow::Left));

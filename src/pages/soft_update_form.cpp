@@ -73,6 +73,9 @@ bool CSoftUpdateForm::OnInitDialog()
 {
     m_editDiskState->setText(GetUiText(kDiskNotFoundText));
     m_editFilePath->setText(GetUiText(kSelectFileText));
+    // A text longer than its edit shows from its start.
+    m_editDiskState->setCursorPosition(0);
+    m_editFilePath->setCursorPosition(0);
     return true;
 }
 

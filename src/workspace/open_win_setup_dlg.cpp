@@ -54,9 +54,9 @@ COpenWinSetupDlg::COpenWinSetupDlg(CVexiloView& view, QWidget* parent)
     };
 
     group("窗口信号", 5, 32);
-    label("SOURCE:", 14, 19, 32);
+    label("SOURCE:", 14, 19, 38);
     m_comboSource = AddControl<QComboBox>(IDC_OPENWIN_SOURCE);
-    m_comboSource->setGeometry(vx::DluRect(50, 17, 86, 13));
+    m_comboSource->setGeometry(vx::DluRect(54, 17, 82, 13));
     m_comboSource->setAccessibleName(QStringLiteral("SOURCE:"));
 
     group("窗口位置", 41, 32);
@@ -75,9 +75,9 @@ COpenWinSetupDlg::COpenWinSetupDlg(CVexiloView& view, QWidget* parent)
         box->setAccessibleName(QString::fromLatin1(name));
 
     group("窗口颜色", 113, 32);
-    label("COLOR:", 14, 128, 32);
+    label("COLOR:", 14, 128, 38);
     m_btnColor = AddControl<vx::ColorButton>(IDC_OPENWIN_COLOR);
-    m_btnColor->setGeometry(vx::DluRect(50, 125, 50, 14));
+    m_btnColor->setGeometry(vx::DluRect(54, 125, 50, 14));
     m_btnColor->setAccessibleName(QStringLiteral("COLOR:"));
 
     auto* ok = AddControl<QPushButton>(IDOK, QStringLiteral("确定"));
