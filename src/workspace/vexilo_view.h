@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -147,9 +148,31 @@ public:
     // The wall's source command ("20" + input code) for the selected units, at once or queued with the
     // matrix switches (vexilo_view_matrix.cpp).
     void SwitchWallSource();
-    void QueueMatrixSwitches();
+    // A matrix input was chosen in the matrix-input tree: the switches of the selected units, with
+    // the wall's source command after them or alone as the linkage says.
+    void SwitchMatrixSource();
+    // Queues the switches of the selected units that fit in the batch with nKeepFree entries left
+    // over; m_nPendingSwitches counts those queued.
+    void QueueMatrixSwitches(uint8_t nKeepFree = 0);
     // The chosen matrix input to every output of the current source's matrix, at once.
     void OnMatrixSwitchAll();
+    // The ribbon's ID edit becomes the current source's matrix address; nothing is sent.
+    void OnMatrixIdSwitch();
+    void OnMatrixRename();
+
+    // Matrix cycling (vexilo_view_cycle.cpp). Each setting command saves the cycle's section.
+    void OnCycleStartPort();
+    void OnCycleEndPort();
+    void OnCycleInterval();
+    void OnCycleMode();
+    void OnCycleSelectPorts();
+    void OnCycleClearPorts();
+    void OnCycleRun();
+    // Queues one step's switches, as many as the batch holds; the first step also sets the period.
+    void StepMatrixCycle();
+    // The cycle's tick (IDT_MATRIX_CYCLE); every other timer goes to the link.
+    void OnTimer(int nIDEvent) override;
+    const QTimer& CycleTimer() const { return m_cycleTimer; }
     // What the matrix setup's OK and the OK of a rename from the ribbon end with: the matrix sections
     // of Setting.ini, then the source trees, the matrix pane, the queue period (the Delay may have
     // changed), the matrix-input page and the grid's route texts.
@@ -248,6 +271,9 @@ public:
 
 protected:
     vx::UnitRange SelectedRange() const override;
+    // IDT_MATRIX_CYCLE: a precise timer; tests may step the cycle through OnTimer themselves.
+    virtual void ArmCycleTimer(uint32_t nPeriodMs);
+    virtual void KillCycleTimer();
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -264,6 +290,8 @@ private:
     void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
     static const MatrixConfig& CurrentSourceMatrix();
+    // Sel-port and Clr-port: the marks of the selected units, shown and saved.
+    void MarkSelectedCycleUnits(bool bMark);
     // Link or preview: the preview choice is set or port 0 can send.
     bool LinkOrPreview() const;
     // The wall command with the current source's input code ("20" + code, "B9" + code).
@@ -287,4 +315,5 @@ private:
     bool m_bInitialUpdateDone = false;
     QPointer<QMenu> m_gridMenu;
     std::function<uint32_t()> m_windowRandom;
+    QTimer m_cycleTimer;
 };
