@@ -8,8 +8,7 @@
 #include "app/ui/restart_program.h"
 #include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
-#include "link/ui/debug_msg_dlg.h"
-#include "link/ui/setup_comm_dlg.h"
+#include "link/ui/link_dialogs.h"
 #include "pages/matrix_re_name_dlg.h"
 #include "pages/matrix_setup_dlg.h"
 #include "pages/page_dialogs.h"
@@ -55,14 +54,7 @@ bool createMainFrame(CVexiloDoc& document)
                            [](CVexiloView& owner) -> QWidget* { return new CMatrixSetupDlg(owner, &owner); });
     view->SetDialogFactory(vx::ViewDialog::MatrixRename,
                            [](CVexiloView& owner) -> QWidget* { return new CMatrixReNameDlg(owner, &owner); });
-    view->SetDialogFactory(vx::ViewDialog::SetupComm,
-                           [](CVexiloView& owner) -> QWidget* { return new CSetupCommDlg(owner, &owner); });
-    view->SetDialogFactory(vx::ViewDialog::DebugWindow, [](CVexiloView& owner) -> QWidget* {
-        auto* dialog = new CDebugMsgDlg(owner);
-        CVexiloView* view = &owner;
-        dialog->CreateModeless(view, [view] { view->m_bDebugDlgOpen = false; }, true);
-        return dialog;
-    });
+    vx::InstallLinkDialogs(*view);
     vx::InstallPageDialogs(*view);
     g_mainWindow = frame;
     return true;
