@@ -1,7 +1,8 @@
 // The link's latency and idle cost on a pseudo-terminal and on a loopback TCP link: from
-// SendWallCommand to the last byte read at the peer (median and 99th percentile over 1000 frames),
-// and the CPU an idle open port or connected link costs. Runs on the benchmark's thread as the UI
-// thread, with the port's own writer and reader threads.
+// SendWallCommand, or from the queue tick that encodes a matrix switch, to the last byte read at the
+// peer (median and 99th percentile over 1000 frames), and the CPU an idle open port or connected
+// link costs. Runs on the benchmark's thread as the UI thread, with the port's own writer and
+// reader threads.
 #include "app/vexilo_app.h"
 #include "link/wall_link.h"
 
@@ -178,6 +179,54 @@ void BM_WallFrameLatency(benchmark::State& state)
     state.SetLabel("targets: median < 0.5 ms, p99 < 2 ms");
 }
 BENCHMARK(BM_WallFrameLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A matrix switch entry, queued and encoded at its tick, on the AV matrix's own port: Arg 0 a bytes
+// protocol (seven bytes), Arg 1 a text protocol (five characters).
+void BM_QueuedMatrixFrameLatency(benchmark::State& state)
+{
+    constexpr int kFrames = 1000;
+    const bool text = state.range(0) != 0;
+    MatrixConfig& av = theApp.m_settings.m_matrix[0];
+    av.m_strType = text ? QStringLiteral("AV_KRAMER") : QStringLiteral("AV_VINET");
+    av.m_strAddr = QStringLiteral("1");
+    const int frameBytes = text ? 5 : 7;
+    Pty pty;
+    BenchLink link;
+    theApp.m_strNetConnEn = QStringLiteral("0");
+    link.m_ports[1].m_bEnable = true;
+    link.m_ports[1].m_strPortName = pty.path;
+    link.m_ports[1].m_nBaudRate = 115200;
+    link.OpenPort(true, 1);
+    if (link.IsPortClosed(1)) {
+        state.SkipWithError("cannot open the pseudo-terminal");
+        return;
+    }
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        latencies.clear();
+        for (int n = 0; n < kFrames; ++n) {
+            link.m_nQueueCount = link.m_nQueuePos = 0;
+            link.m_bQueueRun = false;
+            link.EnqueueCommand(1, uint8_t(CommandKind::MatrixSwitch), 0, 0, 2, QString());
+            link.m_bQueueRun = true;
+            const auto start = std::chrono::steady_clock::now();
+            link.OnTimer(IDT_QUEUE_PUMP);
+            if (!pty.ReadExactly(frameBytes)) {
+                state.SkipWithError("frame did not arrive");
+                return;
+            }
+            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            // The writer's report ends the attempt before the next tick.
+            while (link.m_bTxBusy)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+    }
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["median_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.SetLabel(text ? "text; targets: median < 0.5 ms, p99 < 2 ms" : "bytes; targets: median < 0.5 ms, p99 < 2 ms");
+}
+BENCHMARK(BM_QueuedMatrixFrameLatency)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_IdleOpenPortCpu(benchmark::State& state)
 {

@@ -60,6 +60,8 @@ public:
     void SavePortConfig();
     void LoadMatrixConfig();
     void SaveMatrixConfig();
+    // Only the "Addr" key of the three matrix sections.
+    void SaveMatrixAddresses();
     void LoadUnitColors();
     void SaveUnitColors();
     void LoadMatrixCycle();

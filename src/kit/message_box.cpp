@@ -3,6 +3,8 @@
 
 #include "i18n/ui_text.h"
 
+#include <QCoreApplication>
+
 namespace vx {
 
 namespace {
@@ -17,6 +19,17 @@ void ShowInfoMessage(QWidget* owner, uint32_t msgId)
 void ShowInfoText(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Information"), text, QMessageBox::Ok, owner);
+    RunMessageBox(box);
+}
+
+void ShowFrameworkMessage(QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, owner);
+    RunMessageBox(box);
+}
+
+void RunMessageBox(QMessageBox& box)
+{
     box.setTextFormat(Qt::PlainText);
     if (g_recorder != nullptr) {
         g_recorder->m_shown.push_back({box.parentWidget(), box.windowTitle(), box.text(), box.standardButtons(),

@@ -12,10 +12,17 @@ class QWidget;
 
 namespace vx {
 
+// Runs the box modally, or records it while a recorder lives.
+void RunMessageBox(QMessageBox& box);
+
 // Shows the message-table text of `msgId` (GetUiText) in the current language.
 void ShowInfoMessage(QWidget* owner, uint32_t msgId);
 // Shows a fixed text that has no row in the message table.
 void ShowInfoText(QWidget* owner, const QString& text);
+
+// The framework's own box for a value it refuses (the dialog data exchange): the program's name as
+// caption, a warning icon, one OK button.
+void ShowFrameworkMessage(QWidget* owner, const QString& text);
 
 // A box as it was built, ready to run.
 struct ShownMessageBox {
@@ -39,7 +46,7 @@ public:
     const std::vector<ShownMessageBox>& shown() const { return m_shown; }
 
 private:
-    friend void ShowInfoText(QWidget* owner, const QString& text);
+    friend void RunMessageBox(QMessageBox& box);
     std::vector<ShownMessageBox> m_shown;
 };
 

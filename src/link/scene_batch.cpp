@@ -2,6 +2,7 @@
 #include "link/scene_batch.h"
 
 #include "link/hex_text.h"
+#include "matrix/matrix_frames.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,7 +11,7 @@ namespace vx {
 
 namespace {
 
-QueuedCommand PresetEntry(uint8_t nMatrixType, ScenePresetAction action, uint8_t nPreset)
+QueuedCommand PresetEntry(uint8_t nMatrixType, MatrixPresetAction action, uint8_t nPreset)
 {
     return QueuedCommand{nMatrixType, CommandKind::MatrixPreset, uint8_t(action), nPreset, 0, QString()};
 }
@@ -65,7 +66,7 @@ QueuedBatch SaveSceneBatch(uint8_t nScene, uint8_t nMatrixType)
 {
     return {
         WallEntry(AddressMode::Broadcast, QStringLiteral("A0") + ByteToHex(nScene)),
-        PresetEntry(nMatrixType, ScenePresetAction::Save, nScene),
+        PresetEntry(nMatrixType, MatrixPresetAction::Save, nScene),
     };
 }
 
@@ -73,8 +74,8 @@ QueuedBatch LoadSceneBatch(uint8_t nScene, uint8_t nMatrixType)
 {
     return {
         WallEntry(AddressMode::Broadcast, LoadSceneCode(nScene)),
-        PresetEntry(nMatrixType, ScenePresetAction::Recall, nScene),
-        PresetEntry(nMatrixType, ScenePresetAction::Take, 0),
+        PresetEntry(nMatrixType, MatrixPresetAction::Recall, nScene),
+        PresetEntry(nMatrixType, MatrixPresetAction::Take, 0),
     };
 }
 

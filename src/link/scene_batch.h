@@ -10,13 +10,6 @@
 
 namespace vx {
 
-// What a matrix preset entry asks of the matrix (argument 1 of the entry).
-enum class ScenePresetAction : uint8_t {
-    Save = 0,
-    Recall = 1,
-    Take = 2,
-};
-
 // Store scene n: "A0" + n to all units, then a preset save of n on the given matrix type.
 QueuedBatch SaveSceneBatch(uint8_t nScene, uint8_t nMatrixType);
 // Recall scene n: "A1" + n to all units, a preset recall of n, then a take.

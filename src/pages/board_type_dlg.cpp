@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -38,16 +39,27 @@ constexpr std::array<BoardTypeRow, vx::kBoardTypeCount> kBoardTypeRows = {{
 CBoardTypeDlg::CBoardTypeDlg(CVexiloView& view) : vx::KitDialog(IDD, &view), m_view(view)
 {
     setWindowTitle(QStringLiteral("产品类型管理"));
-    setFixedSize(vx::DluSize(250, 122));
+    // The template's widths are too narrow for the longer type texts in this font: each button
+    // takes the width its text needs, and the dialog grows to the widest, OK staying centred.
+    const QSize templateSize = vx::DluSize(250, 122);
+    const int margin = vx::DluToPixelsX(6);
+    int width = templateSize.width();
     int y = 12;
     for (const BoardTypeRow& row : kBoardTypeRows) {
-        AddControl<QRadioButton>(row.m_nId, QString::fromLatin1(row.m_text))->setGeometry(vx::DluRect(6, y, row.m_nWidth, 10));
+        auto* radio = AddControl<QRadioButton>(row.m_nId, QString::fromLatin1(row.m_text));
+        QRect place = vx::DluRect(6, y, row.m_nWidth, 10);
+        place.setWidth(std::max(place.width(), radio->sizeHint().width()));
+        radio->setGeometry(place);
+        width = std::max(width, place.right() + 1 + margin);
         y += 18;
     }
     AddRadioGroup({IDC_BOARD_TYPE_A, IDC_BOARD_TYPE_B, IDC_BOARD_TYPE_C, IDC_BOARD_TYPE_D, IDC_BOARD_TYPE_E});
+    setFixedSize(width, templateSize.height());
 
     auto* ok = AddControl<QPushButton>(IDC_BOARD_OK, QStringLiteral("确定"));
-    ok->setGeometry(vx::DluRect(96, 99, 58, 18));
+    QRect okPlace = vx::DluRect(96, 99, 58, 18);
+    okPlace.moveLeft((width - okPlace.width()) / 2);
+    ok->setGeometry(okPlace);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OnConfirm(); });
 }

@@ -76,15 +76,17 @@ CInterfaceSetupDlg::CInterfaceSetupDlg(CVexiloView& view, QWidget* parent)
     m_stcLogo->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_stcLogo->setGeometry(vx::DluRect(62, 8, 267, 133));
 
-    AddControl<QLabel>(IDC_IFACE_LOGO_LABEL, QStringLiteral("标志图片："))->setGeometry(vx::DluRect(17, 18, 40, 11));
+    // The labels on the left start further left and are wider than the template's, and the preview
+    // list stands a little further right, so that the English texts fit.
+    AddControl<QLabel>(IDC_IFACE_LOGO_LABEL, QStringLiteral("标志图片："))->setGeometry(vx::DluRect(10, 18, 48, 11));
     auto* choose = AddControl<QPushButton>(IDC_IFACE_LOGO_SELECT, QStringLiteral("图片选择"));
     choose->setGeometry(vx::DluRect(15, 72, 40, 17));
     connect(choose, &QPushButton::clicked, this, [this] { OnChooseLogo(); });
 
-    AddControl<QLabel>(IDC_IFACE_NAME_LABEL, QStringLiteral("用户名称："))->setGeometry(vx::DluRect(17, 157, 40, 11));
+    AddControl<QLabel>(IDC_IFACE_NAME_LABEL, QStringLiteral("用户名称："))->setGeometry(vx::DluRect(10, 157, 48, 11));
     AddControl<QLineEdit>(IDC_IFACE_TITLE)->setGeometry(vx::DluRect(59, 154, 132, 13));
 
-    AddControl<QLabel>(IDC_IFACE_UNITS_LABEL, QStringLiteral("拼接单元："))->setGeometry(vx::DluRect(17, 178, 40, 11));
+    AddControl<QLabel>(IDC_IFACE_UNITS_LABEL, QStringLiteral("拼接单元："))->setGeometry(vx::DluRect(10, 178, 48, 11));
     m_cmbRows = AddControl<QComboBox>(IDC_IFACE_ROWS);
     m_cmbRows->setGeometry(vx::DluRect(59, 176, 41, kListHeight));
     AddControl<QLabel>(IDC_IFACE_ROWS_LABEL, QStringLiteral("行  X "))->setGeometry(vx::DluRect(105, 178, 27, 8 + 2));
@@ -97,9 +99,9 @@ CInterfaceSetupDlg::CInterfaceSetupDlg(CVexiloView& view, QWidget* parent)
     vertical->setGeometry(vx::DluRect(202, 147, 1, 48));
 
     AddControl<QLabel>(IDC_IFACE_PREVIEW_LABEL, QStringLiteral("无通讯预览界面模式："))
-        ->setGeometry(vx::DluRect(209, 156, 80, 11));
+        ->setGeometry(vx::DluRect(206, 156, 86, 11));
     m_cmbPreviewMode = AddControl<QComboBox>(IDC_IFACE_PREVIEW);
-    m_cmbPreviewMode->setGeometry(vx::DluRect(288, 154, 41, kListHeight));
+    m_cmbPreviewMode->setGeometry(vx::DluRect(292, 154, 41, kListHeight));
 
     // The addressing mode is shown, not chosen: nothing enables these.
     auto* mode15 = AddControl<QRadioButton>(IDC_IFACE_MODE_15X15, QStringLiteral("15 X 15模式"));

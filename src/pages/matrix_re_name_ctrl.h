@@ -13,10 +13,11 @@ public:
     enum Column { kIdColumn, kOldNameColumn, kNewNameColumn };
 
     explicit CMatrixReNameCtrl(QWidget* parent = nullptr);
-    ~CMatrixReNameCtrl() override; // OnDestroy
+    ~CMatrixReNameCtrl() override; // OnDestroy, unless it already ran
 
     // The columns, one row per input of the record, then the saved column layout.
     void OnCreate(const MatrixConfig& matrix);
+    // Saves the column layout once per OnCreate.
     void OnDestroy();
     // The text typed for input i + 1; empty when none.
     QString NewName(int i) const;

@@ -48,6 +48,7 @@ bool CMatrixReNameDlg::OnInitDialog()
     m_pGrid = std::make_unique<CMatrixReNameCtrl>(this);
     vx::SetDlgCtrlID(m_pGrid.get(), IDC_RENAME_GRID);
     m_pGrid->setGeometry(GetDlgItem(kFrameStatic)->geometry());
+    m_pGrid->setAccessibleName(windowTitle());
     m_pGrid->OnCreate(RenamedMatrix(m_view));
     m_pGrid->show();
     m_pGrid->setFocus();
@@ -91,7 +92,8 @@ void CMatrixReNameDlg::done(int result)
 {
     // However the dialog ends, a later rename from a form must not save as if it came from the ribbon.
     m_view.m_bRenamePending = false;
+    // The column layout is kept as the dialog closes, whatever reopens it.
+    if (m_pGrid)
+        m_pGrid->OnDestroy();
     vx::KitDialog::done(result);
-    // The layout is kept as the grid leaves.
-    m_pGrid.reset();
 }

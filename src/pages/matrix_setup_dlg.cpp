@@ -35,7 +35,6 @@ CMatrixSetupDlg::CMatrixSetupDlg(CVexiloView& view, QWidget* parent)
     m_gridCtrl.setParent(this);
     vx::SetDlgCtrlID(&m_gridCtrl, IDC_MATRIX_OUTPUT_GRID);
     m_gridCtrl.setGeometry(vx::DluRect(13, 17, 236, 208));
-    m_gridCtrl.setAccessibleName(QStringLiteral("矩阵输出"));
 
     auto* tabPlace = AddControl<QLabel>(IDC_MATRIX_TAB_PLACE);
     tabPlace->setGeometry(vx::DluRect(262, 8, 181, 150));
@@ -103,6 +102,8 @@ bool CMatrixSetupDlg::OnInitDialog()
     // The grid and OK act on the matrix of the tab shown, from the first fill on.
     m_nCurMatrix = vx::MatrixOfTabLabel(m_wndTab->tabText(m_wndTab->currentIndex()));
 
+    // The grid is known by its frame's title, in the language shown.
+    m_gridCtrl.setAccessibleName(GetDlgItemText(IDC_MATRIX_MANUAL_GROUP));
     m_gridCtrl.setRowCount(m_view.m_nRows);
     m_gridCtrl.setColumnCount(m_view.m_nCols);
     FillOutputGrid();

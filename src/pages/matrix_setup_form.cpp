@@ -63,6 +63,7 @@ CMatrixSetupForm::CMatrixSetupForm(const MatrixFormRow& row, CMatrixSetupDlg& se
         list->setGeometry(vx::DluRect(56, 8 + n * 20, 112, 13));
         list->setEditable(false);
         list->setMaxVisibleItems(12);
+        // Screen readers name the list by its label through this relation.
         label->setBuddy(list);
         const auto which = MatrixFormList(n);
         connect(list, &QComboBox::activated, this, [this, which] { OnListActivated(which); });

@@ -3,6 +3,7 @@
 
 #include "pages/board_type_dlg.h"
 #include "pages/interface_setup_dlg.h"
+#include "pages/spcial_shaped_splice_dlg.h"
 #include "pages/unit_color_mgr_dlg.h"
 #include "workspace/vexilo_view.h"
 
@@ -17,6 +18,8 @@ void InstallPageDialogs(CVexiloView& view)
                           [](CVexiloView& owner) -> QWidget* { return CBoardTypeDlg::CreateFor(owner); });
     view.SetDialogFactory(ViewDialog::UnitColor,
                           [](CVexiloView& owner) -> QWidget* { return CUnitColorMgrDlg::CreateFor(owner); });
+    view.SetDialogFactory(ViewDialog::SpecialSplice,
+                          [](CVexiloView& owner) -> QWidget* { return CSpcialShapedSpliceDlg::CreateFor(owner); });
 }
 
 } // namespace vx

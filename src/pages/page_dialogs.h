@@ -6,7 +6,8 @@ class CVexiloView;
 
 namespace vx {
 
-// Interface setup (modal, a fresh dialog per opening), board type and unit colours (modeless).
+// Interface setup (modal, a fresh dialog per opening), board type, unit colours and special-shaped
+// splicing (modeless).
 void InstallPageDialogs(CVexiloView& view);
 
 } // namespace vx

@@ -139,6 +139,14 @@ void CVexiloApp::LoadMatrixConfig(vx::ProfileFile& ini)
     }
 }
 
+void CVexiloApp::SaveMatrixAddresses()
+{
+    vx::ProfileFile ini = vx::OpenSettingFile();
+    for (int m = 0; m < AppSettings::kMatrices; ++m)
+        ini.write(QLatin1String(kMatrixSections[m].m_section), kAddrKey, m_settings.m_matrix[m].m_strAddr);
+    ini.save();
+}
+
 void CVexiloApp::SaveMatrixConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();

@@ -20,6 +20,16 @@ bool MainFrameServices::SetRibbonEditText(CommandId id, const QString& text)
     return m_frame.m_wndRibbonBar.setEditText(id, text);
 }
 
+std::optional<QString> MainFrameServices::RibbonEditText(CommandId id) const
+{
+    return m_frame.m_wndRibbonBar.editText(id);
+}
+
+std::optional<QString> MainFrameServices::RibbonComboText(CommandId id) const
+{
+    return m_frame.m_wndRibbonBar.comboText(id);
+}
+
 void MainFrameServices::ActivateNavigationPage(int page)
 {
     if (m_frame.m_pOutlookWnd)
@@ -75,9 +85,8 @@ CVexiloView* InstallWallView(CMainFrame& frame)
 {
     auto* view = new CVexiloView;
     view->AttachFrame(std::make_unique<MainFrameServices>(frame), &frame.commands());
-    // The matrix switch of a matrix-input choice comes with the matrix routing; until then the hook is
-    // left empty and the choice only stores the input.
-    frame.SetView(view, ViewHooks{view, [view] { view->ShowMatrixAddress(); }, [view] { view->ApplyInputSource(); }, {}});
+    frame.SetView(view, ViewHooks{view, [view] { view->ShowMatrixAddress(); }, [view] { view->ApplyInputSource(); },
+                                  [view] { view->SwitchMatrixSource(); }});
     return view;
 }
 

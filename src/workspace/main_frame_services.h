@@ -15,6 +15,8 @@ public:
 
     void SetPaneText(CommandId pane, const QString& text) override;
     bool SetRibbonEditText(CommandId id, const QString& text) override;
+    std::optional<QString> RibbonEditText(CommandId id) const override;
+    std::optional<QString> RibbonComboText(CommandId id) const override;
     void ActivateNavigationPage(int page) override;
     void RebuildInputSourceTrees() override;
     void RefreshMatrixInputTree(uint8_t nSource) override;

@@ -18,6 +18,12 @@
 #include <QPainter>
 #include <QScreen>
 
+// Resources of a static library must be pulled in by name.
+static void InitPreviewWindowResources()
+{
+    Q_INIT_RESOURCE(preview_window);
+}
+
 namespace vx {
 
 BitmapButton::BitmapButton(const QString& resource, const QString& name, QWidget* parent)
@@ -103,7 +109,7 @@ bool IsEdgeZone(uint8_t zone)
 
 CSubWinDlg::CSubWinDlg(CVexiloView& view, QWidget* parent)
     : vx::KitDialog(IDD_SUB_WINDOW, parent), m_pen(Qt::black, 1), m_view(view),
-      m_stripOn(QStringLiteral(":/res/subwin_title_on_337.png")),
+      m_stripOn((InitPreviewWindowResources(), QStringLiteral(":/res/subwin_title_on_337.png"))),
       m_stripOff(QStringLiteral(":/res/subwin_title_off_338.png"))
 {
     // A child of the view with no frame and no caption; the window paints all of itself.
@@ -179,6 +185,9 @@ void CSubWinDlg::DrawFrame(QPainter& painter) const
     const WindowRecord& record = Record();
     const int cx = record.m_cx;
     const int cy = record.m_cy;
+    // The picture is the record's size; nothing of it reaches past the window.
+    painter.save();
+    painter.setClipRect(QRect(0, 0, cx, cy));
     painter.setFont(WindowFont());
     painter.fillRect(QRect(0, 0, cx, kTitleHeight), m_bSelected ? kTitleOn : kTitleOff);
     painter.fillRect(QRect(0, kTitleHeight, cx, cy - kTitleHeight), record.m_color);
@@ -203,6 +212,7 @@ void CSubWinDlg::DrawFrame(QPainter& painter) const
     TextAt(painter, 65, 65, vx::WindowSpanText(record));
 
     painter.drawPixmap(cx - kStripWidth, 0, m_bSelected ? m_stripOn : m_stripOff);
+    painter.restore();
 }
 
 void CSubWinDlg::UpdateAccessibleTexts()

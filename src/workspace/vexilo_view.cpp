@@ -98,6 +98,16 @@ constexpr ViewCommandRow kViewCommands[] = {
     {ID_SOURCE_HDMI2,       &CVexiloView::OnSourceHdmi2,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_YPBPR,       &CVexiloView::OnSourceYpbpr,         &CVexiloView::OnUpdateLinkCommand},
     {ID_SOURCE_DP,          &CVexiloView::OnSourceDp,            &CVexiloView::OnUpdateLinkCommand},
+    {ID_MATRIX_SWITCH_ALL,  &CVexiloView::OnMatrixSwitchAll,     &CVexiloView::OnUpdateLinkCommand},
+    {ID_MATRIX_ID_SWITCH,   &CVexiloView::OnMatrixIdSwitch,      &CVexiloView::OnUpdateLinkCommand},
+    {ID_MATRIX_RENAME,      &CVexiloView::OnMatrixRename,        &CVexiloView::OnUpdateLinkCommand},
+    {ID_CYCLE_START_PORT,   &CVexiloView::OnCycleStartPort,      &CVexiloView::OnUpdateCycleSettings},
+    {ID_CYCLE_END_PORT,     &CVexiloView::OnCycleEndPort,        &CVexiloView::OnUpdateCycleSettings},
+    {ID_CYCLE_SELECT_PORTS, &CVexiloView::OnCycleSelectPorts,    &CVexiloView::OnUpdateCycleSettings},
+    {ID_CYCLE_CLEAR_PORTS,  &CVexiloView::OnCycleClearPorts,     &CVexiloView::OnUpdateCycleSettings},
+    {ID_CYCLE_INTERVAL,     &CVexiloView::OnCycleInterval,       &CVexiloView::OnUpdateCycleSettings},
+    {ID_CYCLE_MODE,         &CVexiloView::OnCycleMode,           &CVexiloView::OnUpdateCycleSettings},
+    {ID_CYCLE_RUN,          &CVexiloView::OnCycleRun,            &CVexiloView::OnUpdateCycleRun},
     {ID_WINDOW_NEW,         &CVexiloView::OnWindowNew,           nullptr},
     {ID_WINDOW_SHOW,        &CVexiloView::OnWindowShow,          nullptr},
     {ID_WINDOW_HIDE,        &CVexiloView::OnWindowHide,          nullptr},
@@ -109,40 +119,9 @@ constexpr ViewCommandRow kViewCommands[] = {
 };
 // clang-format on
 
-// Commands whose handlers belong to the matrix link (cycling, address, switch-all, rename): the view
-// gives them their enable rules, and they do nothing until those handlers are there.
-struct ViewUpdateRow {
-    vx::CommandId id;
-    UpdateRule update;
-};
-
-// clang-format off
-constexpr ViewUpdateRow kMatrixCommands[] = {
-    {ID_CYCLE_START_PORT,   &CVexiloView::OnUpdateCycleSettings},
-    {ID_CYCLE_END_PORT,     &CVexiloView::OnUpdateCycleSettings},
-    {ID_CYCLE_SELECT_PORTS, &CVexiloView::OnUpdateCycleSettings},
-    {ID_CYCLE_CLEAR_PORTS,  &CVexiloView::OnUpdateCycleSettings},
-    {ID_CYCLE_INTERVAL,     &CVexiloView::OnUpdateCycleSettings},
-    {ID_CYCLE_MODE,         &CVexiloView::OnUpdateCycleSettings},
-    {ID_CYCLE_RUN,          &CVexiloView::OnUpdateCycleRun},
-    {ID_MATRIX_ID_SWITCH,   &CVexiloView::OnUpdateLinkCommand},
-    {ID_MATRIX_SWITCH_ALL,  &CVexiloView::OnUpdateLinkCommand},
-    {ID_MATRIX_RENAME,      &CVexiloView::OnUpdateLinkCommand},
-};
-// clang-format on
-
 const ViewCommandRow* FindCommand(vx::CommandId id)
 {
     for (const ViewCommandRow& row : kViewCommands) {
-        if (row.id == id)
-            return &row;
-    }
-    return nullptr;
-}
-
-const ViewUpdateRow* FindMatrixCommand(vx::CommandId id)
-{
-    for (const ViewUpdateRow& row : kMatrixCommands) {
         if (row.id == id)
             return &row;
     }
@@ -156,7 +135,7 @@ QColor ToColor(const Rgb& rgb)
 
 } // namespace
 
-CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_wallGrid(this)
+CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_openWinDlg(*this, this), m_wallGrid(this)
 {
     theApp.m_pView = this;
     // Until the first update binds it, the grid is not part of the view.
@@ -166,6 +145,8 @@ CVexiloView::CVexiloView(QWidget* parent) : QWidget(parent), m_wallGrid(this)
     for (int i = 0; i < kUnitColors; ++i)
         m_unitColors[i] = ToColor(kUnitPalette[i]);
     theApp.m_viewWallSize = [this] { return WallSize{m_nRows, m_nCols}; };
+    m_cycleTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_cycleTimer, &QTimer::timeout, this, [this] { OnTimer(IDT_MATRIX_CYCLE); });
 }
 
 CVexiloView::~CVexiloView()
@@ -180,7 +161,8 @@ CVexiloView::~CVexiloView()
         delete record.m_pDlg;
         record.m_pDlg = nullptr;
     }
-    for (QPointer<QWidget>* dialog : {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg}) {
+    for (QPointer<QWidget>* dialog :
+         {&m_pDebugDlg, &m_pImageAdjustDlg, &m_pSpliceDlg, &m_pBoardTypeDlg, &m_pUnitColorDlg}) {
         if (*dialog)
             delete dialog->data();
     }
@@ -289,7 +271,7 @@ vx::UnitRange CVexiloView::SelectedRange() const
 
 bool CVexiloView::handles(vx::CommandId id) const
 {
-    return FindCommand(id) != nullptr || FindMatrixCommand(id) != nullptr;
+    return FindCommand(id) != nullptr;
 }
 
 void CVexiloView::onCommand(vx::CommandId id)
@@ -303,7 +285,5 @@ void CVexiloView::onUpdate(vx::CommandId id, vx::CommandUi& ui)
     if (const ViewCommandRow* row = FindCommand(id)) {
         if (row->update)
             (this->*(row->update))(ui);
-    } else if (const ViewUpdateRow* matrix = FindMatrixCommand(id)) {
-        (this->*(matrix->update))(ui);
     }
 }

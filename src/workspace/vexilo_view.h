@@ -8,6 +8,7 @@
 #include "link/wall_command.h"
 #include "link/wall_link.h"
 #include "settings/app_settings.h"
+#include "workspace/open_win_setup_dlg.h"
 #include "workspace/wall_grid.h"
 #include "workspace/wall_view_frame.h"
 #include "workspace/window_layout.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -147,7 +149,31 @@ public:
     // The wall's source command ("20" + input code) for the selected units, at once or queued with the
     // matrix switches (vexilo_view_matrix.cpp).
     void SwitchWallSource();
-    void QueueMatrixSwitches();
+    // A matrix input was chosen in the matrix-input tree: the switches of the selected units, with
+    // the wall's source command after them or alone as the linkage says.
+    void SwitchMatrixSource();
+    // Queues the switches of the selected units that fit in the batch with nKeepFree entries left
+    // over; m_nPendingSwitches counts those queued.
+    void QueueMatrixSwitches(uint8_t nKeepFree = 0);
+    // The chosen matrix input to every output of the current source's matrix, at once.
+    void OnMatrixSwitchAll();
+    // The ribbon's ID edit becomes the current source's matrix address; nothing is sent.
+    void OnMatrixIdSwitch();
+    void OnMatrixRename();
+
+    // Matrix cycling (vexilo_view_cycle.cpp). Each setting command saves the cycle's section.
+    void OnCycleStartPort();
+    void OnCycleEndPort();
+    void OnCycleInterval();
+    void OnCycleMode();
+    void OnCycleSelectPorts();
+    void OnCycleClearPorts();
+    void OnCycleRun();
+    // Queues one step's switches, as many as the batch holds; the first step also sets the period.
+    void StepMatrixCycle();
+    // The cycle's tick (IDT_MATRIX_CYCLE); every other timer goes to the link.
+    void OnTimer(int nIDEvent) override;
+    const QTimer& CycleTimer() const { return m_cycleTimer; }
     // What the matrix setup's OK and the OK of a rename from the ribbon end with: the matrix sections
     // of Setting.ini, then the source trees, the matrix pane, the queue period (the Delay may have
     // changed), the matrix-input page and the grid's route texts.
@@ -206,6 +232,8 @@ public:
     QPointer<QWidget> m_pImageAdjustDlg;
     QPointer<QWidget> m_pSpliceDlg;
     QPointer<QWidget> m_pBoardTypeDlg;
+    // The window set-up; no command opens it.
+    COpenWinSetupDlg m_openWinDlg;
     QPointer<QWidget> m_pUnitColorDlg;
     vx::WallGrid m_wallGrid;
     uint8_t m_nRows = 2;
@@ -251,6 +279,9 @@ protected:
     void ClearDebugRxText() override;
     void ShowDebugRxCount(int nCount) override;
     void ShowDebugTxCount(int nCount) override;
+    // IDT_MATRIX_CYCLE: a precise timer; tests may step the cycle through OnTimer themselves.
+    virtual void ArmCycleTimer(uint32_t nPeriodMs);
+    virtual void KillCycleTimer();
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -269,6 +300,8 @@ private:
     void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
     static const MatrixConfig& CurrentSourceMatrix();
+    // Sel-port and Clr-port: the marks of the selected units, shown and saved.
+    void MarkSelectedCycleUnits(bool bMark);
     // Link or preview: the preview choice is set or port 0 can send.
     bool LinkOrPreview() const;
     // The wall command with the current source's input code ("20" + code, "B9" + code).
@@ -292,4 +325,5 @@ private:
     bool m_bInitialUpdateDone = false;
     QPointer<QMenu> m_gridMenu;
     std::function<uint32_t()> m_windowRandom;
+    QTimer m_cycleTimer;
 };

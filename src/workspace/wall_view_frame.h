@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace vx {
 
@@ -18,6 +19,9 @@ public:
     virtual void SetPaneText(CommandId pane, const QString& text) {}
     // A visible ribbon edit of that id; writing answers false when there is none.
     virtual bool SetRibbonEditText(CommandId id, const QString& text) { return false; }
+    // The text of a visible ribbon edit or combo of that id; nothing when there is none.
+    virtual std::optional<QString> RibbonEditText(CommandId id) const { return std::nullopt; }
+    virtual std::optional<QString> RibbonComboText(CommandId id) const { return std::nullopt; }
 
     // Navigation bar: its page by creation number, the two source trees and the matrix-input page.
     virtual void ActivateNavigationPage(int page) {}

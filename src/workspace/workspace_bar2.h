@@ -4,8 +4,16 @@
 #pragma once
 
 #include "kit/kit_dialog.h"
+#include "pages/frame_setup_dlg.h"
+#include "pages/keypad_func_dlg.h"
+#include "pages/other_seup_dlg.h"
+#include "pages/panel_setup_dlg.h"
 #include "pages/scene_seup_dlg.h"
+#include "pages/soft_update_form.h"
+#include "pages/softeware_dial_dlg.h"
 #include "pages/subtitle_func_dlg.h"
+#include "pages/temp_ctrl_dlg.h"
+#include "pages/timer_func_form.h"
 #include "res/dialog_ids.h"
 
 #include <QRect>
@@ -42,14 +50,14 @@ public:
     QTabWidget m_wndTabs;
     CSubtitleFuncDlg m_subtitlePage;
     CSceneSeupDlg m_scenePage;
-    vx::KitFormPage m_framePage{IDD_FRAME_SETUP};
-    vx::KitFormPage m_otherPage{IDD_OTHER_SETUP};
-    vx::KitFormPage m_panelPage{IDD_PANEL_SETUP};
-    vx::KitFormPage m_dialPage{IDD_SOFTWARE_DIAL};
-    vx::KitFormPage m_tempPage{IDD_TEMP_CTRL};
-    vx::KitFormPage m_updatePage{IDD_SOFT_UPDATE};
-    vx::KitFormPage m_keypadPage{IDD_KEYPAD};
-    vx::KitFormPage m_timerPage{IDD_TIMER_FUNC};
+    CFrameSetupDlg m_framePage;
+    COtherSeupDlg m_otherPage;
+    CPanelSetupDlg m_panelPage;
+    CSoftewareDialDlg m_dialPage;
+    CTempCtrlDlg m_tempPage;
+    CSoftUpdateForm m_updatePage;
+    CKeypadFuncDlg m_keypadPage;
+    CTimerFuncForm m_timerPage;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -12,7 +12,6 @@
 #include "workspace/main_frame.h"
 #include "workspace/vexilo_view.h"
 
-#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -118,18 +117,11 @@ TEST_F(BoardTypeRestartTest, ANewTypeIsStoredAndTheConsoleStartsAgainWithItsSour
     // The new console takes the level from the token and skips the login; type C has no plain
     // VIDEO input, so it starts on the type's first source and stores that.
     ASSERT_NE(child, nullptr);
-    QByteArray output;
-    QProcess& console = child->process();
-    const QDeadlineTimer deadline(vxtest::kE2eTimeoutMs);
-    while (!output.contains("restarted at access level 8") && console.state() == QProcess::Running
-           && !deadline.hasExpired()) {
-        console.waitForReadyRead(100);
-        output += console.readAllStandardError();
-    }
+    const QByteArray output = child->readErrorsUntil("restarted at access level 8");
     EXPECT_TRUE(output.contains("restarted at access level 8")) << output.constData();
     EXPECT_TRUE(child->waitUntil([&] { return dir.read(QStringLiteral("Setting.ini")).contains("InputSource=VIDEO 1\r\n"); }));
     EXPECT_EQ(token(), IdleRestartToken());
-    EXPECT_EQ(console.state(), QProcess::Running);
+    EXPECT_EQ(child->process().state(), QProcess::Running);
     child->terminateCleanly();
 
     // The same start in this process shows which source buttons the type gives the ribbon.

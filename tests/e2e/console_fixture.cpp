@@ -44,6 +44,17 @@ bool ConsoleProcess::waitUntil(const std::function<bool()>& done)
     return true;
 }
 
+QByteArray ConsoleProcess::readErrorsUntil(const QByteArray& text)
+{
+    QByteArray output;
+    const QDeadlineTimer deadline(kE2eTimeoutMs);
+    while (!output.contains(text) && m_process.state() == QProcess::Running && !deadline.hasExpired()) {
+        m_process.waitForReadyRead(100);
+        output += m_process.readAllStandardError();
+    }
+    return output;
+}
+
 void ConsoleProcess::terminateCleanly()
 {
     m_process.terminate();

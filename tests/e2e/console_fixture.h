@@ -3,6 +3,7 @@
 // a console still running when the object goes is killed.
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
@@ -26,6 +27,9 @@ public:
     bool start();
     // Polls `done` until it holds, the console ends or the timeout passes; the last answer of `done`.
     bool waitUntil(const std::function<bool()>& done);
+    // With separate channels: reads the console's error output until it holds `text`, the console
+    // ends or the timeout passes; everything read so far.
+    QByteArray readErrorsUntil(const QByteArray& text);
     // SIGTERM, then the console must leave normally with status 0.
     void terminateCleanly();
 

@@ -10,7 +10,6 @@
 #include "start_fixture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -79,14 +78,7 @@ TEST_F(RestartTest, TheLanguageCommandBringsUpANewConsoleWithoutALoginAtTheSameL
     EXPECT_EQ(launch->token, PendingRestartToken(8));
 
     // The new console takes the level from the token, skips the login and clears the token.
-    QByteArray output;
-    QProcess& console = child->process();
-    const QDeadlineTimer deadline(vxtest::kE2eTimeoutMs);
-    while (!output.contains("restarted at access level 8") && console.state() == QProcess::Running
-           && !deadline.hasExpired()) {
-        console.waitForReadyRead(100);
-        output += console.readAllStandardError();
-    }
+    const QByteArray output = child->readErrorsUntil("restarted at access level 8");
     EXPECT_TRUE(output.contains("restarted at access level 8")) << output.constData();
     EXPECT_EQ(token(), IdleRestartToken());
     EXPECT_TRUE(dir.read(QStringLiteral("Setting.ini")).contains("Language=" + QByteArray::number(newLanguage)));

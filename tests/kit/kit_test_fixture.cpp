@@ -9,13 +9,15 @@ namespace vxtest {
 
 bool DriveModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& inside)
 {
+    // A dialog opened from a modal dialog is driven while the outer one stays open.
+    QWidget* const outer = QApplication::activeModalWidget();
     bool ran = false;
     bool rescued = false;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || ran)
+        if (modal == nullptr || modal == outer || ran)
             return;
         ran = true;
         poll.stop();
@@ -26,7 +28,8 @@ bool DriveModal(const std::function<void()>& open, const std::function<void(QWid
     rescue.setSingleShot(true);
     rescue.setInterval(10000);
     QObject::connect(&rescue, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != outer) {
             rescued = true;
             modal->close();
         }

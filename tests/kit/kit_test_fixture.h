@@ -22,7 +22,8 @@ private:
     uint8_t m_previous;
 };
 
-// Calls `open`, which runs a modal loop, and `inside` with the modal window once the loop runs.
+// Calls `open`, which runs a modal loop, and `inside` with the modal window once the loop runs (a
+// modal window already open when it is called is not that window).
 // `inside` must end the loop; should it not, the window is closed so that the test fails rather
 // than hangs. Returns false when `inside` never ran or did not close the window.
 bool DriveModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& inside);

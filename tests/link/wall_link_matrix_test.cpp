@@ -5,6 +5,7 @@
 
 #include "app/vexilo_app.h"
 #include "link/hex_text.h"
+#include "support/loopback_peer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,17 @@ using vxtest::WaitUntil;
 
 // A test link with the real matrix encoders behind the queue's seams.
 class MatrixLink : public TestLink {
+protected:
+    uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return WallLink::MatrixCommandCopies(nTarget); }
+    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override { WallLink::EncodeQueuedSwitch(entry); }
+    void EncodeQueuedPreset(const CommandQueueEntry& entry) override { WallLink::EncodeQueuedPreset(entry); }
+};
+
+// The same over a real TCP link to a loopback peer.
+class NetMatrixLink : public vxtest::NetTestLink {
+public:
+    using NetTestLink::NetTestLink;
+
 protected:
     uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return WallLink::MatrixCommandCopies(nTarget); }
     void EncodeQueuedSwitch(const CommandQueueEntry& entry) override { WallLink::EncodeQueuedSwitch(entry); }
@@ -329,6 +341,48 @@ TEST_F(MatrixLinkTest, NetworkFramesLeaveOnlyWhileTheLinkIsUpAndTheBatchGoesOnAf
     EXPECT_FALSE(sent[0].m_bHexSend);
     EXPECT_EQ(sent[1].m_strTxData, QByteArray("E811FF33000000000000EE"));
     EXPECT_TRUE(sent[1].m_bHexSend);
+}
+
+TEST_F(MatrixLinkTest, LoopbackPeerGetsMatrixFramesOnlyWhileTheLinkIsUp)
+{
+    SetMatrix(1, "AV_VINET");
+    SetMatrix(3, "HDMI_X0008M1");
+    vxtest::LoopbackListener listener;
+    NetMatrixLink net(listener.Port());
+    auto connect = [&] {
+        net.TogglePorts();
+        auto peer = listener.Accept();
+        EXPECT_TRUE(WaitUntil([&] { return net.m_bNetConnected.load(); }));
+        return peer;
+    };
+    auto tick = [&] {
+        net.Tick();
+        ASSERT_TRUE(WaitUntil([&] { return !net.m_bTxBusy; }));
+    };
+    auto peer = connect();
+    ASSERT_TRUE(peer);
+    net.StartBatch([&] { net.EnqueueCommand(1, kSwitch, 0, 0, 2, QString()); });
+    tick();
+    EXPECT_EQ(peer->Read(7), Bytes("FC010001020101"));
+
+    // Down: a batch started now passes its entries over; after the reconnect the rest goes out.
+    peer->Close();
+    ASSERT_TRUE(WaitUntil([&] { return !net.m_bNetConnected; }));
+    net.StartBatch([&] {
+        net.EnqueueCommand(1, kSwitch, 0, 0, 2, QString());
+        net.EnqueueCommand(3, kSwitch, 0, 0, 2, QString());
+        net.EnqueueCommand(0, kWall, 0, 0, 0, QStringLiteral("33"));
+    });
+    net.Tick();
+    EXPECT_FALSE(net.m_bTxBusy);
+    auto again = connect();
+    ASSERT_TRUE(again);
+    tick();
+    tick();
+    EXPECT_FALSE(net.m_bQueueRun);
+    EXPECT_EQ(again->Read(8 + 11), QByteArray("cir 10\r\n") + kWallFrame33);
+    EXPECT_TRUE(again->ReadSome(std::chrono::milliseconds(100)).isEmpty());
+    net.ShutdownLink();
 }
 
 TEST_F(MatrixLinkTest, SwitchAllStoresOnTheRoutedPortOutsideTheQueue)

@@ -2,6 +2,8 @@
 // languages, with Setting.ini compared byte for byte.
 #include "matrix_setup_fixture.h"
 
+#include "kit_test_fixture.h"
+
 #include "app/vexilo_app.h"
 #include "pages/matrix_re_name_ctrl.h"
 #include "platform/registry_store.h"
@@ -37,7 +39,7 @@ TEST_P(RenameTest, FromAFormTheNamesChangeInMemoryUntilTheSetupsOk)
     theApp.m_settings.m_matrix[2].m_strInNm[0] = QStringLiteral("Cam A");
     ASSERT_TRUE(RunSetup([&](CMatrixSetupDlg& dlg) {
         ClickTab(dlg, 2);
-        const bool renamed = DriveNextModal([&] { ClickButton(dlg.m_hdmiForm, IDC_HDMIFORM_RENAME); },
+        const bool renamed = DriveModal([&] { ClickButton(dlg.m_hdmiForm, IDC_HDMIFORM_RENAME); },
                                             [&](QWidget* modal) {
             auto* rename = qobject_cast<CMatrixReNameDlg*>(modal);
             ASSERT_NE(rename, nullptr);
@@ -108,7 +110,7 @@ TEST_P(RenameTest, ACancelledRibbonRenameLeavesAFormRenameInMemoryOnly)
     EXPECT_FALSE(m_view->m_bRenamePending);
     EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strInNm[0], DefaultName(0));
     ASSERT_TRUE(RunSetup([&](CMatrixSetupDlg& dlg) {
-        EXPECT_TRUE(DriveNextModal([&] { ClickButton(dlg.m_videoForm, IDC_AVFORM_RENAME); },
+        EXPECT_TRUE(DriveModal([&] { ClickButton(dlg.m_videoForm, IDC_AVFORM_RENAME); },
                                    [&](QWidget* modal) {
             auto* rename = qobject_cast<CMatrixReNameDlg*>(modal);
             ASSERT_NE(rename, nullptr);

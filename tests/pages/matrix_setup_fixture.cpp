@@ -4,6 +4,8 @@
 #include "app/vexilo_app.h"
 #include "platform/gbk.h"
 #include "platform/registry_store.h"
+#include "settings/input_source_catalog.h"
+#include "kit_test_fixture.h"
 #include "support/wait_until.h"
 
 #include <QAbstractButton>
@@ -86,41 +88,9 @@ QByteArray MatrixPageTest::FileBytes() const
     return m_dir.read(QStringLiteral("Setting.ini"));
 }
 
-bool MatrixPageTest::DriveNextModal(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
-{
-    QWidget* const outer = QApplication::activeModalWidget();
-    bool ran = false;
-    bool rescued = false;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == outer || ran)
-            return;
-        ran = true;
-        poll.stop();
-        inside(modal);
-    });
-    // Only a guard against a hang: a correct test ends the loop long before.
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    rescue.setInterval(10000);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != outer) {
-            rescued = true;
-            modal->close();
-        }
-    });
-    poll.start();
-    rescue.start();
-    open();
-    return ran && !rescued;
-}
-
 bool MatrixPageTest::RunSetup(const std::function<void(CMatrixSetupDlg&)>& inside)
 {
-    return DriveNextModal([this] { m_view->OnSetupMatrix(); },
+    return DriveModal([this] { m_view->OnSetupMatrix(); },
                           [&](QWidget* modal) {
                               auto* dialog = qobject_cast<CMatrixSetupDlg*>(modal);
                               ASSERT_NE(dialog, nullptr);
@@ -132,18 +102,20 @@ bool MatrixPageTest::RunSetup(const std::function<void(CMatrixSetupDlg&)>& insid
 
 bool MatrixPageTest::RunRibbonRename(uint16_t matrix, const std::function<void(CMatrixReNameDlg&)>& inside)
 {
-    m_view->m_nRenameType = matrix;
-    m_view->m_bRenamePending = true;
-    return DriveNextModal(
-        [this] {
-            CMatrixReNameDlg dialog(*m_view, m_view.get());
-            dialog.DoModal();
-        },
-        [&](QWidget* modal) {
-            auto* dialog = qobject_cast<CMatrixReNameDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            inside(*dialog);
-        });
+    // The ribbon renames the inputs of the current source's matrix.
+    for (uint8_t n = 0; n < 26; ++n) {
+        theApp.m_nCurSource = n;
+        if (GetCurrentMatrixType() == matrix + 1)
+            break;
+    }
+    return DriveModal([this] { m_view->OnMatrixRename(); },
+                      [&](QWidget* modal) {
+                          auto* dialog = qobject_cast<CMatrixReNameDlg*>(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          EXPECT_TRUE(m_view->m_bRenamePending);
+                          EXPECT_EQ(m_view->m_nRenameType, matrix);
+                          inside(*dialog);
+                      });
 }
 
 QStringList CellTexts(const QTableWidget& grid)

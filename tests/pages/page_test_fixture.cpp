@@ -5,12 +5,15 @@
 #include "i18n/ui_text.h"
 #include "platform/gbk.h"
 #include "support/wait_until.h"
+#include "pages/page_dialogs.h"
 #include "workspace/main_frame_services.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -43,6 +46,7 @@ void PageTest::OpenFrame(uint8_t language)
     m_frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
     ASSERT_TRUE(m_frame->LoadFrame());
     m_view = vx::InstallWallView(*m_frame);
+    vx::InstallPageDialogs(*m_view);
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
     m_frame->commands().updateAll();
@@ -91,7 +95,10 @@ bool PageTest::PeerStaysQuiet(int ms)
 void PageTest::Click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // A check box or radio takes clicks on its mark and its text only: aim at the mark.
+    const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    const QPoint at = marked ? QPoint(8, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
 }
 
 void PageTest::Choose(QComboBox* combo, const QString& text)

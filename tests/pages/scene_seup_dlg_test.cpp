@@ -5,6 +5,9 @@
 
 #include "app/vexilo_app.h"
 #include "kit/control_id.h"
+#include "link/hex_text.h"
+#include "matrix/matrix_frames.h"
+#include "settings/input_source_catalog.h"
 #include "kit/message_box.h"
 #include "page_test_fixture.h"
 #include "res/command_ids.h"
@@ -94,6 +97,44 @@ TEST_F(ScenePageTest, SaveAndLoadSendTheirWallFrames)
     EXPECT_EQ(ReadFrameHex(), AllUnitsFrame(QStringLiteral("A001")));
     EXPECT_TRUE(PeerStaysQuiet());
     EXPECT_FALSE(m_view->m_bQueueRun && m_view->m_nQueuePos < m_view->m_nQueueCount);
+}
+
+// The matrix that serves the current source follows the wall frame with its preset frames; with no
+// matrix port of its own open they ride on the wall port.
+TEST_F(ScenePageTest, PresetFramesFollowTheWallFrame)
+{
+    for (const char* type : {"AV_MK", "AV_UJ"}) {
+        theApp.m_settings.m_matrix[0].m_strType = QLatin1String(type);
+        theApp.m_settings.m_matrix[0].m_strAddr = QStringLiteral("2");
+        Open();
+        theApp.m_nCurSource = 0; // VIDEO: the AV matrix
+        auto bytesOf = [](uint8_t action, uint8_t preset) {
+            const std::optional<MatrixFrame> frame = BuildMatrixPresetFrame(MATRIX_AV, preset, action);
+            if (!frame)
+                return QByteArray();
+            if (frame->form == MatrixSendForm::Text)
+                return frame->strText.toLatin1();
+            QByteArray bytes;
+            HexToBytes(frame->strText, bytes);
+            return bytes;
+        };
+        const QByteArray save = bytesOf(0, 3);
+        const QByteArray recall = bytesOf(1, 3);
+        const QByteArray take = bytesOf(2, 0);
+        ASSERT_FALSE(save.isEmpty()) << type;
+        ASSERT_FALSE(recall.isEmpty()) << type;
+
+        Choose(List(), QStringLiteral("scene3"));
+        Click(Button(IDC_SCENE_SAVE));
+        EXPECT_EQ(ReadFrameHex(), AllUnitsFrame("A003")) << type;
+        EXPECT_EQ(m_wall.Read(save.size()), save) << type;
+        EXPECT_TRUE(PeerStaysQuiet()) << type;
+        Click(Button(IDC_SCENE_LOAD));
+        EXPECT_EQ(ReadFrameHex(), AllUnitsFrame("A103")) << type;
+        EXPECT_EQ(m_wall.Read(recall.size() + take.size()), recall + take) << type;
+        EXPECT_TRUE(PeerStaysQuiet()) << type;
+        m_frame.reset();
+    }
 }
 
 // Change and Enter each write the one key; the selection stays on the renamed scene even when an

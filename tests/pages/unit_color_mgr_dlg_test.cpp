@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -105,6 +106,17 @@ TEST_F(UnitColorTest, OpensOnceTopmostBesideTheViewWithTheViewsColours)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_view->m_bUnitColorDlgOpen);
     EXPECT_NE(open(), nullptr); // a later press makes a new one
+}
+
+TEST_F(UnitColorTest, TheDialogGoesWithTheView)
+{
+    showView();
+    QPointer<CUnitColorMgrDlg> d = open();
+    ASSERT_NE(d, nullptr);
+    // It is a window of its own, so only the view can take it down; a pick afterwards would reach
+    // a view that is gone.
+    m_view.reset();
+    EXPECT_EQ(d, nullptr);
 }
 
 TEST_F(UnitColorTest, TheBoxSwitchesTheColouringAndStoresItAtOnce)
