@@ -204,10 +204,12 @@ void CMainFrame::OnTimer(int nIDEvent)
 {
     if (nIDEvent != IDT_STATUS_CLOCK)
         return;
-    if (vx::StatusPane* pane = m_wndStatusBar.FindByID(ID_STATUS_CLOCK)) {
-        pane->SetText(kVersionText + FormatClockTime(m_clock()));
-        pane->Redraw();
-    }
+    // The pane shows whole seconds: a tick within the same second leaves it alone.
+    vx::StatusPane* pane = m_wndStatusBar.FindByID(ID_STATUS_CLOCK);
+    const QString text = kVersionText + FormatClockTime(m_clock());
+    // The new text is painted with the loop's next pass of updates, once.
+    if (pane && pane->GetText() != text)
+        pane->SetText(text);
 }
 
 // ---- outlook bar and view area -------------------------------------------------------------------

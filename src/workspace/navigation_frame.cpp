@@ -153,13 +153,21 @@ int NavigationFrame::MatrixIndexOfSource(uint8_t nSource)
 
 void NavigationFrame::FillMatrixInputs(int nMatrix)
 {
+    const MatrixConfig& matrix = theApp.m_settings.m_matrix[nMatrix];
+    QStringList labels;
+    for (int n = 1; n <= kMaxMatrixInputs && n <= DecimalTextToInt(matrix.m_strMaxNum); ++n)
+        labels << MatrixInputLabel(n, matrix.m_strInNm[n - 1]);
+    // A source change within one matrix keeps its inputs: the tree stays as it is, only its mark
+    // moves.
+    if (labels == m_shownMatrixLabels && m_wndMatrixBar.m_wndTree.topLevelItemCount() == labels.size())
+        return;
     m_wndMatrixBar.m_wndTree.clear();
     m_wndMatrixBar.m_wndTree.m_mapItems.clear();
     m_lstMatrixInputs.clear();
-    const MatrixConfig& matrix = theApp.m_settings.m_matrix[nMatrix];
-    for (int n = 1; n <= kMaxMatrixInputs && n <= DecimalTextToInt(matrix.m_strMaxNum); ++n)
-        AddMatrixInputItem(kMatrixKeyBase + n, MatrixInputLabel(n, matrix.m_strInNm[n - 1]), kMatrixIdBase + n);
+    for (int n = 1; n <= labels.size(); ++n)
+        AddMatrixInputItem(kMatrixKeyBase + n, labels[n - 1], kMatrixIdBase + n);
     m_wndMatrixBar.m_wndTree.RebuildTree();
+    m_shownMatrixLabels = labels;
 }
 
 void NavigationFrame::RebuildInputSourceTrees()

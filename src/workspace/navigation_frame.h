@@ -4,6 +4,8 @@
 // frame. UI thread only.
 #pragma once
 
+#include <QStringList>
+
 #include "kit/image_list.h"
 #include "workspace/my_outlook_bar.h"
 #include "workspace/workspace_bar1.h"
@@ -69,6 +71,8 @@ public:
     CMyOutlookBar m_wndOutlookBar;
     CWorkspaceObjList m_lstScreenSources;
     CWorkspaceObjList m_lstMatrixInputs;
+    // The labels the matrix-input tree shows, in order.
+    QStringList m_shownMatrixLabels;
     CWorkspaceBar1 m_wndSourceBar;
     CWorkspaceBar1 m_wndMatrixBar;
     CWorkspaceBar2 m_wndExtBar;

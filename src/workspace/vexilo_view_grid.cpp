@@ -65,8 +65,9 @@ void CVexiloView::LayoutWallGrid()
             m_wallGrid.SetCell(r, c, text, m_unitColors[index]);
         }
     }
+    // Cells whose text or colour changed, and sections whose size changed, repaint themselves;
+    // the others stay as they are on the screen.
     m_wallGrid.FitCellsToClient();
-    m_wallGrid.viewport()->update();
     LoadGridGeometry();
 }
 

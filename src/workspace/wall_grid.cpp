@@ -4,26 +4,108 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
 
 namespace vx {
 
 namespace {
 
-// The wall has no current cell to show: cells are drawn without the focus frame.
-class NoFocusDelegate : public QStyledItemDelegate {
+// Draws a unit's cell as the style draws an item, without the focus frame (the wall has no current
+// cell to show). A unit's text carries matrix input names of up to 259 bytes; centred on one line in
+// a cell a few dozen pixels wide, all but its middle is cut off. The style lays such a line out
+// again for every paint, several times over, which made a repaint of the wall cost tens of
+// milliseconds; here a line wider than its cell is laid out once per text and drawn from that
+// layout, clipped to the cell, where the style would put it.
+class UnitCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem plain(option);
-        plain.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, plain, index);
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.state &= ~QStyle::State_HasFocus;
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+
+        const QTextLayout* layout = OverflowingLine(opt, textRect.width());
+        if (!layout) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            return;
+        }
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QTextLine line = layout->lineAt(0);
+        // Centred as the text engine centres a line too wide for its width, in its 1/64 pixel units,
+        // and placed vertically as the style places its text.
+        const qint64 offset64 = (qint64(textRect.width()) * 64 - std::llround(line.naturalTextWidth() * 64)) / 2;
+        const QPointF position(textRect.x() + qreal(offset64) / 64,
+                               textRect.y() + std::floor((textRect.height() - line.height()) / 2));
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                        : QPalette::Text));
+        layout->draw(painter, position);
+        painter->restore();
     }
+
+private:
+    // The laid-out line of a text wider than the width, or nothing: short texts, texts that fit and
+    // layouts other than one centred line are left to the style.
+    const QTextLayout* OverflowingLine(const QStyleOptionViewItem& opt, int width) const
+    {
+        if (opt.text.size() < kShortText || (opt.features & QStyleOptionViewItem::WrapText) ||
+            opt.direction != Qt::LeftToRight || opt.textElideMode != Qt::ElideNone ||
+            !(opt.displayAlignment & Qt::AlignHCenter) || opt.text.contains(QChar::LineSeparator) ||
+            opt.text.contains(QLatin1Char('\n')))
+            return nullptr;
+        if (opt.font != m_font) {
+            m_font = opt.font;
+            m_lines.clear();
+        }
+        auto it = m_lines.find(opt.text);
+        if (it == m_lines.end()) {
+            // The texts on the wall change a cell at a time; the cache holds what a wall shows.
+            if (m_lines.size() >= kMaxCachedLines)
+                m_lines.clear();
+            auto layout = std::make_shared<QTextLayout>(opt.text, opt.font);
+            QTextOption textOption;
+            textOption.setWrapMode(QTextOption::ManualWrap);
+            textOption.setTextDirection(opt.direction);
+            layout->setTextOption(textOption);
+            // Keep the shaped glyphs: every paint draws from them.
+            layout->setCacheEnabled(true);
+            layout->beginLayout();
+            QTextLine line = layout->createLine();
+            line.setLineWidth(kUnboundedWidth);
+            layout->endLayout();
+            it = m_lines.insert(opt.text, std::move(layout));
+        }
+        const QTextLayout* layout = it.value().get();
+        return layout->lineAt(0).naturalTextWidth() > width ? layout : nullptr;
+    }
+
+    static constexpr qsizetype kShortText = 24;
+    static constexpr qsizetype kMaxCachedLines = 4096;
+    static constexpr qreal kUnboundedWidth = 1e6;
+
+    mutable QFont m_font;
+    mutable QHash<QString, std::shared_ptr<QTextLayout>> m_lines;
 };
 
 const QColor kGridLineColor(16, 16, 16);
@@ -39,7 +121,7 @@ int SectionSize(int total, int n, int section)
 
 WallGrid::WallGrid(QWidget* parent) : QTableWidget(parent)
 {
-    setItemDelegate(new NoFocusDelegate(this));
+    setItemDelegate(new UnitCellDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setFrameShape(QFrame::NoFrame);

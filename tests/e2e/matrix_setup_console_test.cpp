@@ -1,6 +1,6 @@
-// The matrix setup in the started console: the view's command opens the dialog the console
-// registers, a rename from a form shows in the matrix-input tree only after the setup's OK, and the
-// file then holds the new name.
+// The matrix setup and the input rename in the started console: the view's commands open the
+// dialogs the console registers; a rename from a form reaches the matrix-input tree and the file
+// only with the setup's OK, a rename from the ribbon at once.
 #include "app/vexilo_app.h"
 #include "pages/matrix_re_name_ctrl.h"
 #include "pages/matrix_re_name_dlg.h"
@@ -36,6 +36,15 @@ void Click(QWidget& dialog, uint32_t id)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
+// Opens the New Name editor of a row with the mouse and types the name; the editor stays open.
+void TypeNewName(CMatrixReNameCtrl& grid, int row, const QString& name)
+{
+    const QPoint cell = grid.visualRect(grid.model()->index(row, CMatrixReNameCtrl::kNewNameColumn)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    QTest::keyClicks(grid.indexWidget(grid.currentIndex()), name);
+}
+
 TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
 {
     vxtest::ScopedWorkDir dir;
@@ -63,11 +72,7 @@ TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
             if (rename == nullptr)
                 return;
             renameShown = true;
-            CMatrixReNameCtrl& grid = *rename->Grid();
-            const QPoint cell = grid.visualRect(grid.model()->index(1, 2)).center();
-            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
-            QTest::keyClicks(grid.indexWidget(grid.currentIndex()), QStringLiteral("Studio"));
+            TypeNewName(*rename->Grid(), 1, QStringLiteral("Studio"));
             Click(*rename, IDC_RENAME_ENTER);
         });
         Click(setup->m_videoForm, IDC_AVFORM_RENAME);
@@ -83,6 +88,39 @@ TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
     EXPECT_EQ(vx::ProfileFile(dir.filePath(QStringLiteral("Setting.ini")))
                   .read(QStringLiteral("---AV MATRIX CONFIG---"), QStringLiteral("InNm[1]"), QString()),
               QStringLiteral("Studio"));
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+TEST(MatrixSetupConsole, ARibbonRenameIsSavedAtOnceAndShownInTheTree)
+{
+    vxtest::ScopedWorkDir dir;
+    dir.write(QStringLiteral("Setting.ini"), "[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n"
+                                             "[---LANGUAGE---]\r\nLanguage=1\r\n"
+                                             "[---INPUT SOURCE---]\r\nInputSource=VIDEO\r\n"
+                                             "[---AV MATRIX CONFIG---]\r\nType=AV_MK\r\nMaxNum=2\r\n");
+    ASSERT_TRUE(theApp.InitInstance());
+    auto* frame = qobject_cast<CMainFrame*>(theApp.m_pMainFrame);
+    ASSERT_NE(frame, nullptr);
+
+    bool renameShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* rename = qobject_cast<CMatrixReNameDlg*>(QApplication::activeModalWidget());
+        if (rename == nullptr)
+            return;
+        renameShown = true;
+        CMatrixReNameCtrl& grid = *rename->Grid();
+        TypeNewName(grid, 0, QStringLiteral("Gate"));
+        QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    });
+    theApp.m_pView->OnMatrixRename();
+    EXPECT_TRUE(renameShown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(theApp.m_pView->m_bRenamePending);
+    EXPECT_EQ(TreeTexts(*frame), QStringList({"001_Gate", "002_AV Input Channel"}));
+    EXPECT_EQ(vx::ProfileFile(dir.filePath(QStringLiteral("Setting.ini")))
+                  .read(QStringLiteral("---AV MATRIX CONFIG---"), QStringLiteral("InNm[0]"), QString()),
+              QStringLiteral("Gate"));
     EXPECT_EQ(theApp.ExitInstance(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "app/vexilo_app.h"
 #include "platform/gbk.h"
 #include "platform/registry_store.h"
+#include "settings/input_source_catalog.h"
 #include "kit_test_fixture.h"
 #include "support/wait_until.h"
 
@@ -101,18 +102,20 @@ bool MatrixPageTest::RunSetup(const std::function<void(CMatrixSetupDlg&)>& insid
 
 bool MatrixPageTest::RunRibbonRename(uint16_t matrix, const std::function<void(CMatrixReNameDlg&)>& inside)
 {
-    m_view->m_nRenameType = matrix;
-    m_view->m_bRenamePending = true;
-    return DriveModal(
-        [this] {
-            CMatrixReNameDlg dialog(*m_view, m_view.get());
-            dialog.DoModal();
-        },
-        [&](QWidget* modal) {
-            auto* dialog = qobject_cast<CMatrixReNameDlg*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            inside(*dialog);
-        });
+    // The ribbon renames the inputs of the current source's matrix.
+    for (uint8_t n = 0; n < 26; ++n) {
+        theApp.m_nCurSource = n;
+        if (GetCurrentMatrixType() == matrix + 1)
+            break;
+    }
+    return DriveModal([this] { m_view->OnMatrixRename(); },
+                      [&](QWidget* modal) {
+                          auto* dialog = qobject_cast<CMatrixReNameDlg*>(modal);
+                          ASSERT_NE(dialog, nullptr);
+                          EXPECT_TRUE(m_view->m_bRenamePending);
+                          EXPECT_EQ(m_view->m_nRenameType, matrix);
+                          inside(*dialog);
+                      });
 }
 
 QStringList CellTexts(const QTableWidget& grid)

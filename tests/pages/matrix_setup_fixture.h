@@ -79,7 +79,7 @@ protected:
     // Runs the setup through the view's command, calls `inside` with the dialog once its event loop
     // runs and the forms are filled; `inside` must end it. False when it never ran or did not end it.
     bool RunSetup(const std::function<void(CMatrixSetupDlg&)>& inside);
-    // Runs a rename dialog the way the ribbon does (pending flag set, the given matrix).
+    // Runs the ribbon's rename with a current source of the given matrix (0 AV, 1 VGA, 2 HDMI).
     bool RunRibbonRename(uint16_t matrix, const std::function<void(CMatrixReNameDlg&)>& inside);
 
     ScopedWorkDir m_dir;
