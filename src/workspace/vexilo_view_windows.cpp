@@ -144,31 +144,33 @@ void CVexiloView::OnWindowClose()
     }
 }
 
-void CVexiloView::OnWindowMinimize()
+namespace {
+
+// Runs a window's button on every window in use that is highlighted (there is one at most).
+void OnHighlightedWindows(vx::WindowTable& windows, void (CSubWinDlg::*button)())
 {
     for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
-        const WindowRecord& record = m_windows[n];
+        const WindowRecord& record = windows[n];
         if (record.m_bUsed && record.m_pDlg && record.m_pDlg->m_bSelected)
-            record.m_pDlg->OnDefaultSize();
+            (record.m_pDlg->*button)();
     }
+}
+
+} // namespace
+
+void CVexiloView::OnWindowMinimize()
+{
+    OnHighlightedWindows(m_windows, &CSubWinDlg::OnDefaultSize);
 }
 
 void CVexiloView::OnWindowMaximize()
 {
-    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
-        const WindowRecord& record = m_windows[n];
-        if (record.m_bUsed && record.m_pDlg && record.m_pDlg->m_bSelected)
-            record.m_pDlg->OnFillWall();
-    }
+    OnHighlightedWindows(m_windows, &CSubWinDlg::OnFillWall);
 }
 
 void CVexiloView::OnWindowFit()
 {
-    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
-        const WindowRecord& record = m_windows[n];
-        if (record.m_bUsed && record.m_pDlg && record.m_pDlg->m_bSelected)
-            record.m_pDlg->OnSnap();
-    }
+    OnHighlightedWindows(m_windows, &CSubWinDlg::OnSnap);
 }
 
 void CVexiloView::OnWindowStatus()

@@ -36,6 +36,15 @@ void Click(QWidget& dialog, uint32_t id)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
+// Opens the New Name editor of a row with the mouse and types the name; the editor stays open.
+void TypeNewName(CMatrixReNameCtrl& grid, int row, const QString& name)
+{
+    const QPoint cell = grid.visualRect(grid.model()->index(row, CMatrixReNameCtrl::kNewNameColumn)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    QTest::keyClicks(grid.indexWidget(grid.currentIndex()), name);
+}
+
 TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
 {
     vxtest::ScopedWorkDir dir;
@@ -63,11 +72,7 @@ TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
             if (rename == nullptr)
                 return;
             renameShown = true;
-            CMatrixReNameCtrl& grid = *rename->Grid();
-            const QPoint cell = grid.visualRect(grid.model()->index(1, 2)).center();
-            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-            QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
-            QTest::keyClicks(grid.indexWidget(grid.currentIndex()), QStringLiteral("Studio"));
+            TypeNewName(*rename->Grid(), 1, QStringLiteral("Studio"));
             Click(*rename, IDC_RENAME_ENTER);
         });
         Click(setup->m_videoForm, IDC_AVFORM_RENAME);
@@ -104,10 +109,7 @@ TEST(MatrixSetupConsole, ARibbonRenameIsSavedAtOnceAndShownInTheTree)
             return;
         renameShown = true;
         CMatrixReNameCtrl& grid = *rename->Grid();
-        const QPoint cell = grid.visualRect(grid.model()->index(0, 2)).center();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
-        QTest::keyClicks(grid.indexWidget(grid.currentIndex()), QStringLiteral("Gate"));
+        TypeNewName(grid, 0, QStringLiteral("Gate"));
         QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
         QTest::keyClick(&grid, Qt::Key_Return);
     });

@@ -2,6 +2,7 @@
 // page, and each page stands in its tab.
 #include "unit_page_fixture.h"
 
+#include "kit/message_box.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 
@@ -35,6 +36,51 @@ TEST_F(UnitPageTest, EachPageIsItsTabsPage)
         EXPECT_STREQ(page->metaObject()->className(), className);
         EXPECT_EQ(page->parentWidget()->parentWidget(), &Bar().m_wndTabs);
     }
+}
+
+// Every sending control of the pages, pressed while nothing is selected and again with the link
+// down: only the frames that address no selection go out, nothing is reported, nothing breaks.
+TEST_F(UnitPageTest, NoSelectionOrNoLinkSendsOnlyWhatNeedsNoSelectionAndShowsNothing)
+{
+    OpenFrame();
+    m_view->m_wallGrid.clearSelection();
+    vx::MessageBoxRecorder recorder;
+    // With the link down the page commands are off; the pages stay reachable in the bar.
+    auto pageOf = [this](uint32_t command) -> vx::KitFormPage* {
+        if (!m_view->IsPortClosed(0))
+            return Page(command);
+        Bar().ShowPages(command);
+        for (int tab = 0; tab < CWorkspaceBar2::kTabCount; ++tab) {
+            if (CWorkspaceBar2::kTabCommands[tab] == command)
+                return Bar().TabPage(tab);
+        }
+        return nullptr;
+    };
+    auto pressAll = [&] {
+        const std::pair<uint32_t, std::vector<uint32_t>> pages[] = {
+            {ID_PAGE_KEYPAD, {IDC_KEYPAD_MENU, IDC_KEYPAD_NEXT}},
+            {ID_PAGE_OTHER, {IDC_OTHER_NOSIGNAL_APPLY, IDC_OTHER_EFFECT_APPLY}},
+            {ID_PAGE_PANEL, {IDC_PANEL_TI_APPLY, IDC_PANEL_RESET_ALL}},
+            {ID_PAGE_DIAL, {IDC_DIAL_RESET}},
+        };
+        for (const auto& [command, ids] : pages) {
+            vx::KitFormPage* page = pageOf(command);
+            for (uint32_t id : ids)
+                Click(*page, id);
+        }
+    };
+    pressAll();
+    // The first bytes out are the logo splice's, which goes to all units.
+    Click(*Page(ID_PAGE_OTHER), IDC_OTHER_LOGO_APPLY);
+    EXPECT_EQ(Next(), Frame("11FF", "7E0901"));
+
+    m_view->CloseAllPorts();
+    ASSERT_TRUE(m_view->IsPortClosed(0));
+    pressAll();
+    Click(*pageOf(ID_PAGE_UPGRADE), IDC_UPDATE_UPGRADE);
+    Click(*pageOf(ID_PAGE_OTHER), IDC_OTHER_LOGO_APPLY);
+    EXPECT_TRUE(recorder.shown().empty());
+    EXPECT_EQ(m_view->m_nQueueCount, 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace {
@@ -62,10 +64,27 @@ TEST_F(DialTest, CodesTakeTheRunningPositionsFromTheClickedCell)
     EXPECT_EQ(m_edit->selectedText(), QStringLiteral("3456"));
 }
 
-TEST_F(DialTest, OnlyDigitsFourAtMost)
+TEST_F(DialTest, OnlyDigitsFourAtMostTypedOrPastedAndAClickSelectsAll)
 {
     Type(QStringLiteral("1a2-34 56"));
     EXPECT_EQ(m_edit->text(), QStringLiteral("1234"));
+
+    // A paste of digits is cut to four; a paste with anything else is refused whole.
+    m_edit->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("987654"));
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m_edit->text(), QStringLiteral("9876"));
+    m_edit->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12ab"));
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m_edit->text(), QString());
+
+    Type(QStringLiteral("4321"));
+    m_edit->deselect();
+    Click(m_edit);
+    ASSERT_TRUE(vxtest::WaitUntil([&] { return m_edit->selectedText() == QStringLiteral("4321"); }));
+    Click(m_edit);
+    ASSERT_TRUE(vxtest::WaitUntil([&] { return m_edit->selectedText() == QStringLiteral("4321"); }));
 }
 
 TEST_F(DialTest, EmptyCodeShowsTheFrameworkRefusalAndSendsNothing)
