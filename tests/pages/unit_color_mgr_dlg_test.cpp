@@ -2,6 +2,7 @@
 // stands, the colouring switch, picks on the grid's selection in both addressing modes, and that
 // it stays single. Offscreen; every window it opens is closed.
 #include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
 #include "kit/swatch_bar.h"
 #include "kit_test_fixture.h"
 #include "pages/interface_setup_dlg.h"
@@ -20,6 +21,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -106,6 +110,35 @@ TEST_F(UnitColorTest, OpensOnceTopmostBesideTheViewWithTheViewsColours)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m_view->m_bUnitColorDlgOpen);
     EXPECT_NE(open(), nullptr); // a later press makes a new one
+}
+
+TEST_F(UnitColorTest, TheColoursStandInEvenRowsAndTheDialogEndsBelowThem)
+{
+    for (uint8_t language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        g_language = language;
+        showView();
+        CUnitColorMgrDlg* d = open();
+        ASSERT_NE(d, nullptr);
+        std::map<int, int> perRow; // swatch top -> swatches in that row
+        int bottom = 0;
+        for (QToolButton* swatch : d->m_colorBar->findChildren<QToolButton*>()) {
+            const QRect place(swatch->mapTo(d, QPoint(0, 0)), swatch->size());
+            EXPECT_TRUE(d->rect().contains(place));
+            ++perRow[place.top()];
+            bottom = std::max(bottom, place.bottom() + 1);
+        }
+        EXPECT_EQ(perRow.size(), 2u);
+        for (const auto& [top, swatches] : perRow)
+            EXPECT_EQ(swatches, 8) << top;
+        // A margin under the colours, not an empty area.
+        EXPECT_LT(d->height() - bottom, vx::SwatchBar::kSwatchSize);
+        const QCheckBox* box = d->GetDlgItem<QCheckBox>(IDC_UNITCOLOR_ENABLE);
+        EXPECT_GE(d->width(), box->geometry().left() + box->sizeHint().width());
+        d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_view.reset();
+    }
 }
 
 TEST_F(UnitColorTest, TheDialogGoesWithTheView)
