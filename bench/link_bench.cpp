@@ -4,6 +4,7 @@
 // link costs. Runs on the benchmark's thread as the UI thread, with the port's own writer and
 // reader threads.
 #include "app/vexilo_app.h"
+#include "bench_pty.h"
 #include "link/wall_link.h"
 
 #include <QCoreApplication>
@@ -16,10 +17,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <chrono>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
 #include <thread>
+#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -34,42 +33,7 @@ protected:
     void ArmQueueTimer(uint32_t) override {}
 };
 
-struct Pty {
-    int master = -1;
-    int slave = -1;
-    QString path;
-
-    Pty()
-    {
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
-            return;
-        termios raw{};
-        ::tcgetattr(slave, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(slave, TCSANOW, &raw);
-        path = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        ::close(master);
-        ::close(slave);
-    }
-    bool ReadExactly(int count)
-    {
-        char buffer[64];
-        while (count > 0) {
-            pollfd fd{master, POLLIN, 0};
-            if (::poll(&fd, 1, 5000) <= 0)
-                return false;
-            const ssize_t n = ::read(master, buffer, std::min<size_t>(sizeof buffer, size_t(count)));
-            if (n <= 0)
-                return false;
-            count -= int(n);
-        }
-        return true;
-    }
-};
+using vxbench::Pty;
 
 // The wall port of a link, open on a pseudo-terminal.
 struct WallPort {

@@ -136,7 +136,7 @@ void CSceneSeupDlg::TakeLoopEdits()
     const QString message = vx::TakeSceneLoopEdits(GetDlgItemText(IDC_SCENE_START), GetDlgItemText(IDC_SCENE_END),
                                                    GetDlgItemText(IDC_SCENE_INTERVAL), m_loopEdits);
     if (!message.isEmpty())
-        vx::ShowInfoText(this, message);
+        vx::ShowFrameworkMessage(this, message);
 }
 
 void CSceneSeupDlg::OnStartLoop()

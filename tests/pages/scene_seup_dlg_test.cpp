@@ -226,6 +226,10 @@ TEST_F(ScenePageTest, LoopEditsAreCheckedInOrder)
     Click(Button(IDC_SCENE_LOOP_START));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Enter an integer between 0 and 255."));
+    // The framework's box of a refused value, with the program's name as its caption.
+    EXPECT_EQ(boxes.shown()[0].caption, QCoreApplication::applicationName());
+    EXPECT_EQ(boxes.shown()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes.shown()[0].owner, m_page);
     EXPECT_EQ(m_page->m_loopEdits.m_nStart, 5);
     EXPECT_EQ(m_page->m_loopEdits.m_nEnd, 1);
     EXPECT_EQ(m_armed.back(), 1000) << "the interval after the bad end was not taken";

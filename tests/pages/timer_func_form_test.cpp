@@ -173,4 +173,41 @@ TEST_F(TimerPageTest, ApplyWithTheBoxClearCancels)
     EXPECT_EQ(Stored("HardwareStartingupType"), QStringLiteral("2")) << "a cancel keeps the stored type";
 }
 
+// What the page stores comes back as it was: a second run of the same action on the file the first
+// one wrote leaves it byte for byte; numbers nobody touched keep their value, times take HH.MM.
+TEST_F(TimerPageTest, StoredSectionRoundTrips)
+{
+    Open({"SoftTimerRunEn=0", "SoftStartingUpEn=0", "SoftShutDownEn=0", "SoftStartingupTime=7.5",
+          "SoftShutDownTime=25.70", "HardwareStartingUpEn=0", "HardwareShutDownEn=0", "HardwareStartingupTime=x",
+          "HardwareShutDownTime=-3.20", "HardwareStartingupType=3", "HardwareShutDownType=2"});
+    EXPECT_EQ(Time(IDC_TIMER_SOFT_OFF_TIME)->time(), QTime(2, 10));
+    EXPECT_TRUE(Control(IDC_TIMER_HARD_ON_ONCE)->isChecked()) << "a type other than 2 shows as once";
+    // Software timing on and off again: two saves.
+    auto startAndStop = [this] {
+        Click(Control(IDC_TIMER_SOFT_ON));
+        Click(Control(IDC_TIMER_SOFT_APPLY));
+        Click(Control(IDC_TIMER_SOFT_APPLY));
+    };
+    startAndStop();
+    const QByteArray written = SettingFileBytes();
+    EXPECT_TRUE(written.contains("SoftStartingupTime=07.05\r\n"));
+    EXPECT_TRUE(written.contains("SoftShutDownTime=02.10\r\n"));
+    EXPECT_TRUE(written.contains("HardwareStartingupTime=00.00\r\n"));
+    EXPECT_TRUE(written.contains("HardwareShutDownTime=00.20\r\n"));
+    EXPECT_TRUE(written.contains("HardwareStartingupType=3\r\n"));
+    EXPECT_TRUE(written.contains("SoftStartingUpEn=1\r\n"));
+    EXPECT_TRUE(written.contains("SoftTimerRunEn=0\r\n"));
+
+    m_frame.reset();
+    theApp.LoadTimerConfig();
+    OpenFrame(1);
+    ShowPage(ID_PAGE_TIMER);
+    m_page = &m_frame->m_wndExtBar.m_timerPage;
+    EXPECT_TRUE(Control(IDC_TIMER_SOFT_ON)->isChecked());
+    Click(Control(IDC_TIMER_SOFT_ON)); // cleared: the stop is stored once more
+    startAndStop();
+    EXPECT_EQ(SettingFileBytes(), written);
+    EXPECT_TRUE(PeerStaysQuiet());
+}
+
 } // namespace
