@@ -4,6 +4,7 @@
 // link costs. Runs on the benchmark's thread as the UI thread, with the port's own writer and
 // reader threads.
 #include "app/vexilo_app.h"
+#include "bench_pty.h"
 #include "link/wall_link.h"
 
 #include <QCoreApplication>
@@ -17,10 +18,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <chrono>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
 #include <thread>
+#include <poll.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -51,29 +50,7 @@ bool ReadExactlyFrom(int fd, int count)
     return true;
 }
 
-struct Pty {
-    int master = -1;
-    int slave = -1;
-    QString path;
-
-    Pty()
-    {
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
-            return;
-        termios raw{};
-        ::tcgetattr(slave, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(slave, TCSANOW, &raw);
-        path = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        ::close(master);
-        ::close(slave);
-    }
-    bool ReadExactly(int count) { return ReadExactlyFrom(master, count); }
-};
+using vxbench::Pty;
 
 // The wall port of a link, open on a pseudo-terminal.
 struct WallPort {

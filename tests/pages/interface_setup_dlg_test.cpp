@@ -17,6 +17,7 @@
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -144,6 +145,32 @@ TEST_F(InterfaceSetupTest, OpeningShowsTheSettingsAndFitsTheViewSizeToTheAddress
             // A click on a disabled mode button changes nothing.
             QTest::mouseClick(c.mode == std::string("0") ? mode7 : mode15, Qt::LeftButton);
             EXPECT_EQ(theApp.m_settings.m_strUiUnitMode, QString::fromLatin1(c.mode));
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+    }
+}
+
+TEST_F(InterfaceSetupTest, TheEditAndTheListsAreNamedByTheirLabels)
+{
+    showView();
+    for (uint8_t language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        g_language = language;
+        withDialog([&](CInterfaceSetupDlg& d) {
+            const auto labelOf = [](QWidget* control) {
+                const auto relations = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+                return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
+            };
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(title(d))->text(QAccessible::Name),
+                      GetControlText(IDC_IFACE_NAME_LABEL));
+            const std::pair<QWidget*, uint32_t> cases[] = {{title(d), IDC_IFACE_NAME_LABEL},
+                                                           {d.m_cmbRows, IDC_IFACE_ROWS_LABEL},
+                                                           {d.m_cmbCols, IDC_IFACE_COLS_LABEL},
+                                                           {d.m_cmbPreviewMode, IDC_IFACE_PREVIEW_LABEL}};
+            for (const auto& [control, label] : cases) {
+                EXPECT_FALSE(GetControlText(label).isEmpty()) << label;
+                EXPECT_EQ(labelOf(control), GetControlText(label)) << label;
+            }
             QTest::keyClick(&d, Qt::Key_Escape);
         });
     }
