@@ -58,7 +58,9 @@ bool WriteIdleRestartToken()
 
 std::optional<int> RestoreRestartSession(vx::RegistryStore& store)
 {
-    if (!store.openOrCreate())
+    // Only an existing key holds a token: a first start leaves the store to the login, which
+    // creates it with the password slots.
+    if (!store.openExisting())
         return std::nullopt;
     const QString name = RestartTokenName();
     const QString idle = IdleRestartToken();

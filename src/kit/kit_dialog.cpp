@@ -107,6 +107,9 @@ void KitDialog::CreateModeless(QObject* opener, std::function<void()> onClosed, 
 {
     setParent(nullptr, windowFlags() | Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Such a window goes with the window of its opener, deleted rather than closed, so it must not
+    // count as a window that keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
     if (topmost) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);

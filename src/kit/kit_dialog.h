@@ -99,7 +99,7 @@ public:
     void EndDialog(int result);
 
     // Opens the dialog modeless as a top-level window of its own, not owned by the main window, and
-    // shows it. It deletes itself when it closes; `onClosed` then runs, unless `opener` is gone by
+    // shows it. It does not keep the program running: closing the main window ends the run. It deletes itself when it closes; `onClosed` then runs, unless `opener` is gone by
     // then. A topmost dialog stays above other windows and does not take the focus when it appears.
     // Keeping it single is the opener's business (its open flag, cleared in `onClosed`, which may
     // run while the dialog is being destroyed and so must not use it).

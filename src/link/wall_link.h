@@ -6,6 +6,7 @@
 
 #include "link/command_queue_entry.h"
 #include "link/serial_port.h"
+#include "link/rx_text_decoder.h"
 #include "link/server_search.h"
 #include "link/ui_waker.h"
 #include "link/wall_frame.h"
@@ -297,6 +298,7 @@ private:
     std::shared_ptr<TcpClient> m_watchedSocket;
     uint64_t m_nWatchedGeneration = 0;
     QSocketNotifier* m_netNotifier = nullptr;
+    RxTextDecoder m_rxTextDecoder;
     bool m_bInNetSocket = false;
 
     std::unique_ptr<QObject> m_uiContext; // lives on the UI thread; context of the timer and the waker

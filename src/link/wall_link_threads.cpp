@@ -227,7 +227,7 @@ void WallLink::OnRxData()
         }
     } else {
         // The controller's texts are GBK, like every text the program sends it.
-        piece = FromGbk(bytes);
+        piece = m_rxTextDecoder.Decode(bytes);
     }
     if (!m_bRxTextStarted) {
         // The first piece shown starts without the blank of the hex display.

@@ -168,9 +168,6 @@ CImageAdjustDlg::~CImageAdjustDlg() = default;
 QWidget* CImageAdjustDlg::OpenFor(CVexiloView& view)
 {
     auto* dialog = new CImageAdjustDlg(&view);
-    // A window of its own that must not keep the program running: closing the main window ends the
-    // run, and the view takes this window with it.
-    dialog->setAttribute(Qt::WA_QuitOnClose, false);
     dialog->CreateModeless(&view, [&view] { view.m_bImageAdjustDlgOpen = false; }, true);
     return dialog;
 }

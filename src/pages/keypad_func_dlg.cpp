@@ -6,6 +6,7 @@
 #include "kit/message_box.h"
 #include "link/page_command_tables.h"
 #include "link/serial_number_filter.h"
+#include "pages/note_label.h"
 #include "pages/page_link.h"
 #include "res/control_ids.h"
 #include "workspace/vexilo_view.h"
@@ -41,10 +42,8 @@ CKeypadFuncDlg::CKeypadFuncDlg(QWidget* parent) : vx::KitFormPage(IDD, parent)
     auto* send = AddControl<QPushButton>(IDC_KEYPAD_SEND, QStringLiteral("发送"));
     send->setGeometry(vx::DluRect(120, 135, 31, 16));
     connect(send, &QPushButton::clicked, this, [this] { OnSendSerial(); });
-    auto* note = AddControl<QLabel>(IDC_KEYPAD_NOTE, QStringLiteral("注：最多只能成功发送20个字符"));
-    note->setGeometry(vx::DluRect(15, 156, 142, 36));
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    vx::PlaceNoteLabel(AddControl<QLabel>(IDC_KEYPAD_NOTE, QStringLiteral("注：最多只能成功发送20个字符")),
+                       vx::DluRect(15, 156, 142, 36));
 }
 
 CKeypadFuncDlg::~CKeypadFuncDlg() = default;

@@ -4,6 +4,7 @@
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
 #include "link/firmware_upgrade.h"
+#include "pages/note_label.h"
 #include "res/control_ids.h"
 
 #include <QFileDialog>
@@ -59,10 +60,7 @@ CSoftUpdateForm::CSoftUpdateForm(QWidget* parent) : vx::KitFormPage(IDD, parent)
     };
     int y = 132;
     for (const auto& [id, text] : notes) {
-        auto* note = AddControl<QLabel>(id, QString::fromUtf8(text));
-        note->setGeometry(vx::DluRect(14, y, 145, 18));
-        note->setWordWrap(true);
-        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        vx::PlaceNoteLabel(AddControl<QLabel>(id, QString::fromUtf8(text)), vx::DluRect(14, y, 145, 18));
         y += 19;
     }
 }

@@ -6,6 +6,7 @@
 #include "kit/dialog_units.h"
 #include "kit/message_box.h"
 #include "link/page_command_tables.h"
+#include "pages/note_label.h"
 #include "pages/page_link.h"
 #include "res/control_ids.h"
 #include "workspace/vexilo_view.h"
@@ -62,10 +63,7 @@ CSoftewareDialDlg::CSoftewareDialDlg(QWidget* parent) : vx::KitFormPage(IDD, par
     };
     int y = 126;
     for (const auto& [id, text] : notes) {
-        auto* note = AddControl<QLabel>(id, QString::fromUtf8(text));
-        note->setGeometry(vx::DluRect(13, y, 146, 20));
-        note->setWordWrap(true);
-        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        vx::PlaceNoteLabel(AddControl<QLabel>(id, QString::fromUtf8(text)), vx::DluRect(13, y, 146, 20));
         y += 22;
     }
 }

@@ -176,12 +176,6 @@ QByteArrayView UpToLineBreak(const QByteArray& text)
     return {p, text.size()};
 }
 
-QByteArray CutAtLineBreak(const QByteArray& text)
-{
-    const QByteArrayView cut = UpToLineBreak(text);
-    return cut.size() == text.size() ? text : cut.toByteArray();
-}
-
 // The length of the longest prefix of at most maxBytes bytes that does not end inside a
 // double-byte character.
 qsizetype GbkPrefix(const char* p, qsizetype n, int maxBytes)
@@ -209,19 +203,24 @@ struct LineSpan {
     qsizetype begin;
     qsizetype end;
     qsizetype next;
-    unsigned char lineEnd; // 0 none, 1 LF, 2 CR LF
+    unsigned char lineEnd; // as ProfileFile::LineEnd: 0 none, 1 LF, 2 CR LF, 3 CR alone
 };
 
 LineSpan NextLine(const char* p, qsizetype pos, qsizetype size)
 {
     const void* lf = std::memchr(p + pos, '\n', size_t(size - pos));
+    const qsizetype lfAt = lf ? static_cast<const char*>(lf) - p : size;
+    // A CR before the LF ends the line: with the LF right after it the two are one line end,
+    // alone it is a line end of its own.
+    if (const void* cr = std::memchr(p + pos, '\r', size_t(lfAt - pos))) {
+        const qsizetype crAt = static_cast<const char*>(cr) - p;
+        if (lf && crAt + 1 == lfAt)
+            return {pos, crAt, lfAt + 1, 2};
+        return {pos, crAt, crAt + 1, 3};
+    }
     if (!lf)
         return {pos, size, size, 0};
-    qsizetype end = static_cast<const char*>(lf) - p;
-    const qsizetype next = end + 1;
-    if (end > pos && p[end - 1] == '\r')
-        return {pos, end - 1, next, 2};
-    return {pos, end, next, 1};
+    return {pos, lfAt, lfAt + 1, 1};
 }
 
 // The section name of a header line [begin, end) of p, or false when the line is not a header. A
@@ -515,8 +514,13 @@ QByteArray ProfileFile::readBytes(const QByteArray& section, const QByteArray& k
 {
     const int s = lookUpSection(section);
     const int k = s < 0 ? -1 : lookUpKey(s, key);
-    if (k < 0)
-        return CutGbk(CutAtLineBreak(def), kMaxValueBytes);
+    if (k < 0) {
+        // The default loses its trailing blanks before it is cut to the buffer, as on Windows.
+        QByteArrayView text = UpToLineBreak(def);
+        while (!text.isEmpty() && text.back() == ' ')
+            text.chop(1);
+        return CutGbk(text.size() == def.size() ? def : text.toByteArray(), kMaxValueBytes);
+    }
     // The value starts after the line's first '=', whatever name the index holds for it.
     const QByteArray& text = m_sections[size_t(s)].lines[size_t(k)].text;
     qsizetype nameBegin = 0, nameEnd = 0, equals = 0;
@@ -540,7 +544,7 @@ void ProfileFile::endLastLine()
     for (int i = int(m_sections.size()) - 1; i >= 0; --i) {
         Section& section = m_sections[size_t(i)];
         if (!section.split && section.restEnd > section.restBegin) {
-            if (m_bytes[section.restEnd - 1] == '\n')
+            if (m_bytes[section.restEnd - 1] == '\n' || m_bytes[section.restEnd - 1] == '\r')
                 return;
             splitSection(i);
         }
@@ -626,7 +630,13 @@ void ProfileFile::write(const QString& section, const QString& key, const QStrin
 
 QByteArray ProfileFile::serialize() const
 {
-    auto endLength = [](LineEnd end) { return end == LineEnd::CrLf ? 2 : end == LineEnd::Lf ? 1 : 0; };
+    auto endText = [](LineEnd end) {
+        return end == LineEnd::CrLf ? QByteArrayView("\r\n")
+               : end == LineEnd::Lf ? QByteArrayView("\n")
+               : end == LineEnd::Cr ? QByteArrayView("\r")
+                                    : QByteArrayView();
+    };
+    auto endLength = [&](LineEnd end) { return endText(end).size(); };
     qsizetype total = 0;
     for (const Section& section : m_sections) {
         for (const Line& line : section.lines)
@@ -643,7 +653,7 @@ QByteArray ProfileFile::serialize() const
     for (const Section& section : m_sections) {
         for (const Line& line : section.lines) {
             put(line.text.constData(), line.text.size());
-            put("\r\n" + (2 - endLength(line.end)), endLength(line.end));
+            put(endText(line.end).data(), endLength(line.end));
         }
         put(m_bytes.constData() + section.restBegin, section.restEnd - section.restBegin);
     }

@@ -25,7 +25,7 @@ public:
     // The value of a key, or the default when the section or key is missing. Section and key names
     // match without regard to case, the first of duplicate keys wins, blanks around the value and one
     // matching pair of quotes are dropped, and the value is cut to kMaxValueBytes bytes without
-    // splitting a double-byte character.
+    // splitting a double-byte character. A default loses its trailing blanks, as on Windows.
     QString read(const QString& section, const QString& key, const QString& def) const;
     QByteArray readBytes(const QByteArray& section, const QByteArray& key, const QByteArray& def) const;
     bool contains(const QString& section, const QString& key) const;
@@ -41,7 +41,8 @@ public:
     const QString& path() const { return m_path; }
 
 private:
-    enum class LineEnd : unsigned char { None, Lf, CrLf };
+    // How a line ends in the file: as Windows reads it, a CR that no LF follows ends a line too.
+    enum class LineEnd : unsigned char { None, Lf, CrLf, Cr };
     struct Line {
         QByteArray text; // without its line end; a line read from the file and never changed views m_bytes
         QByteArray name; // of a header or key line: the name as the index knows it, not folded

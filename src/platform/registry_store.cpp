@@ -155,6 +155,12 @@ bool RegistryStore::openOrCreate()
     return ::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) == 0;
 }
 
+bool RegistryStore::openExisting() const
+{
+    const QFileInfo info(StorePath());
+    return info.isFile() && info.isWritable();
+}
+
 std::optional<QString> RegistryStore::readText(const QString& name) const
 {
     const std::optional<QVariant> value = ReadValue(EscapeName(name));

@@ -17,6 +17,9 @@ public:
     // Opens the store for reading and writing, creating its folder and an empty file when missing;
     // false when neither works (the key cannot be opened or created).
     bool openOrCreate();
+    // Opens the store only when it exists already and can be written (the key exists); creates
+    // nothing.
+    bool openExisting() const;
 
     // The text of a value of the key itself; nullopt when the value does not exist.
     std::optional<QString> readText(const QString& name) const;

@@ -117,6 +117,19 @@ bool SerialDevice::fail(int error)
     return false;
 }
 
+bool SerialDevice::Probe(const QString& portName)
+{
+    const QString path = DevicePath(portName);
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool free = ::isatty(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd); // drops the lock with the descriptor
+    return free;
+}
+
 bool SerialDevice::open(const QString& portName, int baudRate)
 {
     close();

@@ -33,6 +33,10 @@ public:
     // Drops output not yet sent, then closes; the caller has joined every thread that used the device.
     void close();
 
+    // Whether the port name's device could be opened as open() would (a terminal, not held by anyone):
+    // opens it, takes and drops the lock, and closes it again without touching its line settings.
+    static bool Probe(const QString& portName);
+
     // Writes all bytes, waiting until they are handed to the device or the deadline passes.
     // Returns the number of bytes written (less than size on time-out or error).
     qint64 write(const QByteArray& bytes, std::chrono::milliseconds deadline);

@@ -58,6 +58,10 @@ inline constexpr uint32_t IDS_LOGO_NOT_SAVED = 40242;
 // A board type that Setting.ini did not take: the program stays as it is.
 inline constexpr uint32_t IDS_BOARD_TYPE_NOT_SAVED = 40243;
 
+// The debug window's auto-send interval: outside 100..10000, or no number at all.
+inline constexpr uint32_t IDS_INTERVAL_RANGE = 40200;
+inline constexpr uint32_t IDS_INTERVAL_NOT_INTEGER = 40201;
+
 // Status panes and link state
 inline constexpr uint32_t IDS_STATUS_UNITS_PREFIX = 40047;
 inline constexpr uint32_t IDS_NO_SERIAL_PORT = 40048;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/command_registry.h"
+#include "link/debug_display.h"
 #include "link/wall_command.h"
 #include "link/wall_link.h"
 #include "settings/app_settings.h"
@@ -271,6 +272,13 @@ public:
 
 protected:
     vx::UnitRange SelectedRange() const override;
+    // The link's traffic goes to the debug window while it is open (vexilo_view_debug.cpp).
+    bool IsDebugWindowOpen() const override;
+    void AppendDebugRxText(const QString& piece) override;
+    int DebugRxLineCount() const override;
+    void ClearDebugRxText() override;
+    void ShowDebugRxCount(int nCount) override;
+    void ShowDebugTxCount(int nCount) override;
     // IDT_MATRIX_CYCLE: a precise timer; tests may step the cycle through OnTimer themselves.
     virtual void ArmCycleTimer(uint32_t nPeriodMs);
     virtual void KillCycleTimer();
@@ -279,6 +287,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The open debug window, or null.
+    vx::DebugDisplay* DebugWindow() const;
     // Access levels the view's commands and update rules name.
     static constexpr uint8_t kGuestLevel = 0;
     static constexpr uint8_t kEngineerLevel = 8;
@@ -290,6 +300,8 @@ private:
     void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
     static const MatrixConfig& CurrentSourceMatrix();
+    // A cycle edit's text through its check into the settings, the edits shown as stored, saved.
+    void EditCycleSetting(vx::CommandId id, bool (*set)(MatrixCycleSettings&, const QString&));
     // Sel-port and Clr-port: the marks of the selected units, shown and saved.
     void MarkSelectedCycleUnits(bool bMark);
     // Link or preview: the preview choice is set or port 0 can send.

@@ -6,6 +6,8 @@
 #include "support/file_write_limit.h"
 #include "support/temp_dir.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,8 +50,18 @@ TEST_F(RestartSessionTest, EveryLevelFromZeroToElevenIsRestoredFromItsTokenOnce)
     }
 }
 
+TEST_F(RestartSessionTest, AFirstStartOnAnEmptyStoreWritesNothing)
+{
+    theApp.m_nUserLevel = 3;
+    EXPECT_FALSE(RestoreRestartSession());
+    EXPECT_EQ(theApp.m_nUserLevel, 3);
+    EXPECT_FALSE(QFileInfo::exists(store.filePath()));
+}
+
 TEST_F(RestartSessionTest, AMissingIdleOrUnknownTokenIsNoRestartAndIsSetIdle)
 {
+    // The key exists (the login set it up at an earlier start).
+    ASSERT_TRUE(store.writeText(QStringLiteral("other"), QStringLiteral("1")));
     const std::optional<QString> tokens[] = {
         std::nullopt,
         IdleRestartToken(),

@@ -88,7 +88,8 @@ TEST_F(BoardTypeRestartTest, OkWithTheStoredTypeKeepsTheProcess)
     QCoreApplication::processEvents();
     EXPECT_NE(vx::AppMainWindow(), nullptr);
     EXPECT_TRUE(vx::AppMainWindow()->isVisible());
-    EXPECT_EQ(token(), IdleRestartToken());
+    // No restart pending (a first start writes no token at all).
+    EXPECT_TRUE(!token() || *token() == IdleRestartToken());
     EXPECT_TRUE(dir.read(QStringLiteral("Setting.ini")).contains("BoardType=0\r\n"));
     theApp.ExitInstance();
     EXPECT_EQ(launches, 0);

@@ -6,6 +6,9 @@
 #include "platform/registry_store.h"
 #include "support/temp_dir.h"
 
+#include <QSettings>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +34,11 @@ TEST(ConsoleLogin, AFirstStartWaitsAtTheLoginWithTheSlotsSetUpAndStopsCleanly)
     EXPECT_EQ(store.readText(SlotValueName(g_passwordSlotTable[0])), SlotValue(QString(), QStringLiteral("0")));
 
     ASSERT_NO_FATAL_FAILURE(console.terminateCleanly());
-    EXPECT_EQ(store.readText(RestartTokenName()), IdleRestartToken());
+    // Exactly the twelve slots and the build marker: the restart check found no key to read a
+    // token from, and a first start writes none.
+    EXPECT_FALSE(store.readText(RestartTokenName()).has_value());
+    QSettings file(store.filePath(), QSettings::IniFormat);
+    EXPECT_EQ(file.childKeys().size(), int(std::size(g_passwordSlotTable)) + 1) << file.childKeys().join(' ').toStdString();
 }
 
 } // namespace

@@ -72,6 +72,71 @@ TEST_F(ProfileFileTest, ReadFollowsLookupRules)
     }
 }
 
+TEST_F(ProfileFileTest, ACrWithoutLfEndsALineAsWindowsReadsIt)
+{
+    const ReadCase cases[] = {
+        {"CR alone after every line", "[A]\rk=1\r", "A", "k", "1"},
+        {"CR alone between keys", "[A]\r\nk=a\rb=2\r\n", "A", "k", "a"},
+        {"the key after the CR", "[A]\r\nk=a\rb=2\r\n", "A", "b", "2"},
+        {"CR alone before a header", "[A]\rx=1\r[B]\rk=3", "B", "k", "3"},
+        {"CR CR LF: an empty line between", "[A]\r\r\nk=4\r\n", "A", "k", "4"},
+        {"value up to a CR at the file's end", "[A]\nk=5\r", "A", "k", "5"},
+        {"blanks before the CR dropped", "[A]\rk= 6 \rz=0", "A", "k", "6"},
+        {"CR LF stays one line end", "[A]\r\nk=7\r\nz=0\r\n", "A", "k", "7"},
+    };
+    for (const ReadCase& c : cases) {
+        store(c.file);
+        const vx::ProfileFile ini(iniPath());
+        EXPECT_EQ(ini.readBytes(c.section, c.key, "DEF"), c.expected) << c.name;
+    }
+
+    // Rewriting keeps each untouched line's own end; a key added after a CR line ends in CR LF.
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* section;
+        const char* key;
+        QByteArray after;
+    } writes[] = {
+        {"change after CR lines", "[A]\rk=1\r[B]\r\nz=0\r\n", "B", "z", "[A]\rk=1\r[B]\r\nz=5\r\n"},
+        {"change a CR line", "[A]\rk=1\rz=0\r", "A", "k", "[A]\rk=5\rz=0\r"},
+        {"add behind a CR line", "[A]\rk=1\r[B]\n", "A", "n", "[A]\rk=1\rn=5\r\n[B]\n"},
+    };
+    for (const auto& w : writes) {
+        store(w.file);
+        vx::ProfileFile ini(iniPath());
+        ini.write(QString::fromLatin1(w.section), QString::fromLatin1(w.key), QStringLiteral("5"));
+        ASSERT_TRUE(ini.save()) << w.name;
+        EXPECT_EQ(stored(), w.after) << w.name;
+    }
+}
+
+TEST_F(ProfileFileTest, ADefaultLosesItsTrailingBlanks)
+{
+    const struct {
+        const char* name;
+        QByteArray def;
+        QByteArray expected;
+    } cases[] = {
+        {"trailing blanks", "100   ", "100"},
+        {"leading blanks stay", "  100", "  100"},
+        {"blanks inside stay", "a b  ", "a b"},
+        {"only blanks", "   ", ""},
+        {"empty", "", ""},
+        {"a tab is not a blank here", "1\t", "1\t"},
+        {"cut to 259 bytes after the blanks went", QByteArray(300, 'd') + "  ", QByteArray(259, 'd')},
+    };
+    store("[A]\r\nk=\r\n");
+    const vx::ProfileFile ini(iniPath());
+    for (const auto& c : cases) {
+        EXPECT_EQ(ini.readBytes("A", "missing", c.def), c.expected) << c.name;
+        EXPECT_EQ(ini.readBytes("Missing", "k", c.def), c.expected) << c.name;
+        // A key that is there gives its value, empty or not, never the default.
+        EXPECT_EQ(ini.readBytes("A", "k", c.def), QByteArray()) << c.name;
+    }
+    EXPECT_EQ(ini.read(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("默认配置  ")), QStringLiteral("默认配置"));
+}
+
 TEST_F(ProfileFileTest, MissingFileReadsDefaultsAndIsNotCreatedWithoutWrites)
 {
     vx::ProfileFile ini(iniPath());

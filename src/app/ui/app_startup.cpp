@@ -8,6 +8,7 @@
 #include "app/ui/restart_program.h"
 #include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
+#include "link/ui/link_dialogs.h"
 #include "pages/image_adjust_dlg.h"
 #include "pages/matrix_re_name_dlg.h"
 #include "pages/matrix_setup_dlg.h"
@@ -55,6 +56,7 @@ bool createMainFrame(CVexiloDoc& document)
                            [](CVexiloView& owner) -> QWidget* { return new CMatrixSetupDlg(owner, &owner); });
     view->SetDialogFactory(vx::ViewDialog::MatrixRename,
                            [](CVexiloView& owner) -> QWidget* { return new CMatrixReNameDlg(owner, &owner); });
+    vx::InstallLinkDialogs(*view);
     vx::InstallPageDialogs(*view);
     g_mainWindow = frame;
     return true;

@@ -1,0 +1,274 @@
+// The debug window opened with the engineer's command on the wall view and driven with real clicks
+// and keys against a pseudo-terminal peer: the send rows as hex and text with their TX counts,
+// received bytes in hex and text with the first-piece trim, the receive switch and the clears, the
+// auto clear beyond 2000 laid-out lines, auto send in row order with the interval's messages, the
+// board information, reopening with the real states, and a topmost window that takes no focus.
+// Offscreen; every window it opens is closed.
+#include "link/ui/debug_msg_dlg.h"
+
+#include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
+#include "kit/message_box.h"
+#include "link/ui/link_dialogs.h"
+#include "link/ui/my_rich_edit.h"
+#include "res/command_ids.h"
+#include "res/control_ids.h"
+#include "res/string_ids.h"
+#include "support/wait_until.h"
+#include "view_test_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using vxtest::WaitUntil;
+
+constexpr uint32_t kHex[] = {IDC_DEBUG_ROW1_HEX, IDC_DEBUG_ROW2_HEX, IDC_DEBUG_ROW3_HEX, IDC_DEBUG_ROW4_HEX, IDC_DEBUG_ROW5_HEX};
+constexpr uint32_t kText[] = {IDC_DEBUG_ROW1_TEXT, IDC_DEBUG_ROW2_TEXT, IDC_DEBUG_ROW3_TEXT, IDC_DEBUG_ROW4_TEXT,
+                              IDC_DEBUG_ROW5_TEXT};
+constexpr uint32_t kSend[] = {IDC_DEBUG_ROW1_SEND, IDC_DEBUG_ROW2_SEND, IDC_DEBUG_ROW3_SEND, IDC_DEBUG_ROW4_SEND,
+                              IDC_DEBUG_ROW5_SEND};
+
+class DebugWindowTest : public vxtest::ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ASSERT_TRUE(m_pty.IsValid());
+        vxtest::UsePort(0, m_pty.Path());
+        theApp.m_settings.m_ports[0].m_strBaudRate = QStringLiteral("115200");
+        theApp.m_nUserLevel = 8;
+        ShowView();
+        vx::InstallLinkDialogs(*m_view);
+        ASSERT_FALSE(m_view->IsPortClosed(0));
+    }
+    void TearDown() override
+    {
+        if (m_view && m_view->m_pDebugDlg)
+            m_view->m_pDebugDlg->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ViewTest::TearDown();
+    }
+
+    CDebugMsgDlg* Open()
+    {
+        EXPECT_TRUE(m_registry->dispatch(ID_DEBUG_WINDOW));
+        auto* dialog = qobject_cast<CDebugMsgDlg*>(m_view->m_pDebugDlg.data());
+        EXPECT_NE(dialog, nullptr);
+        if (dialog)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        return dialog;
+    }
+    // Reads from the peer while the event loop runs.
+    QByteArray Read(int nBytes, std::chrono::milliseconds limit = 5s)
+    {
+        QByteArray got;
+        WaitUntil([&] {
+            got += m_pty.Read(nBytes - int(got.size()), 1ms);
+            return got.size() >= nBytes;
+        }, limit);
+        return got;
+    }
+    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+    static void Press(CDebugMsgDlg& d, uint32_t id) { QTest::mouseClick(d.GetDlgItem<QPushButton>(id), Qt::LeftButton); }
+    static void Type(CDebugMsgDlg& d, uint32_t id, const QString& text)
+    {
+        auto* edit = d.GetDlgItem<QLineEdit>(id);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    vxtest::PtyPair m_pty;
+};
+
+TEST_F(DebugWindowTest, OpensTopmostWithoutFocusAndStartsFromTheRealStates)
+{
+    g_language = 1;
+    m_view->m_bRxHexDisplay = true;
+    m_view->m_bRxAutoClear = false;
+    m_view->m_nRxCount = 7;
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(m_view->m_bDebugDlgOpen);
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(d->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Debug Window"));
+    EXPECT_TRUE(d->GetDlgItem<QCheckBox>(IDC_DEBUG_AUTO_CLEAR)->isChecked());
+    EXPECT_TRUE(m_view->m_bRxAutoClear);
+    EXPECT_TRUE(d->GetDlgItem<QCheckBox>(IDC_DEBUG_HEX_DISPLAY)->isChecked());
+    EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_RX_COUNT), QStringLiteral("RX:0"));
+    EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_TX_COUNT), QStringLiteral("TX:0"));
+    EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_INTERVAL), QStringLiteral("1000"));
+    // A second command leaves the open window alone.
+    EXPECT_TRUE(m_registry->dispatch(ID_DEBUG_WINDOW));
+    EXPECT_EQ(m_view->m_pDebugDlg.data(), d);
+
+    // The boxes set the switches from their state; Exit closes and clears the open flag.
+    Click(d->GetDlgItem<QCheckBox>(IDC_DEBUG_HEX_DISPLAY));
+    EXPECT_FALSE(m_view->m_bRxHexDisplay);
+    Click(d->GetDlgItem<QCheckBox>(IDC_DEBUG_AUTO_CLEAR));
+    EXPECT_FALSE(m_view->m_bRxAutoClear);
+    Press(*d, IDC_DEBUG_EXIT);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m_view->m_bDebugDlgOpen);
+    EXPECT_TRUE(m_view->m_pDebugDlg.isNull());
+
+    // Reopened: the real states again.
+    d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->GetDlgItem<QCheckBox>(IDC_DEBUG_HEX_DISPLAY)->isChecked());
+    EXPECT_TRUE(d->GetDlgItem<QCheckBox>(IDC_DEBUG_AUTO_CLEAR)->isChecked());
+    EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_RX_COUNT), QStringLiteral("RX:0"));
+}
+
+TEST_F(DebugWindowTest, RowsSendHexOrTextWithTheirTxCount)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    Type(*d, kText[0], QStringLiteral("E8 11 FF 11"));
+    Click(d->GetDlgItem<QCheckBox>(kHex[0]));
+    Press(*d, kSend[0]);
+    EXPECT_EQ(Read(4).toHex(' ').toUpper(), QByteArray("E8 11 FF 11"));
+    EXPECT_TRUE(WaitUntil([&] { return d->GetDlgItemText(IDC_DEBUG_TX_COUNT) == QStringLiteral("TX:4"); }));
+    Click(d->GetDlgItem<QCheckBox>(kHex[0]));
+    Press(*d, kSend[0]);
+    EXPECT_EQ(Read(11), QByteArray("E8 11 FF 11"));
+    EXPECT_TRUE(WaitUntil([&] { return d->GetDlgItemText(IDC_DEBUG_TX_COUNT) == QStringLiteral("TX:15"); }));
+    // A hex row without digits and an empty row send nothing.
+    Type(*d, kText[1], QStringLiteral("xyz"));
+    Click(d->GetDlgItem<QCheckBox>(kHex[1]));
+    Press(*d, kSend[1]);
+    Press(*d, kSend[2]);
+    EXPECT_TRUE(Read(1, 300ms).isEmpty());
+    EXPECT_EQ(m_view->m_nTxCount, 15);
+    // The TX clear.
+    Press(*d, IDC_DEBUG_TX_CLEAR);
+    EXPECT_EQ(m_view->m_nTxCount, 0);
+    EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_TX_COUNT), QStringLiteral("TX:0"));
+
+    // Two presses of the board information: on, then off.
+    Press(*d, IDC_DEBUG_BOARD_INFO);
+    EXPECT_EQ(Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8E 01 01 00 00 00 00 EE"));
+    Press(*d, IDC_DEBUG_BOARD_INFO);
+    EXPECT_EQ(Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8E 01 00 00 00 00 00 EE"));
+    // The firmware upgrade to all units.
+    Press(*d, IDC_DEBUG_UPGRADE);
+    EXPECT_EQ(Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8F 01 00 00 00 00 00 EE"));
+}
+
+TEST_F(DebugWindowTest, ReceivedBytesShowAsHexOrPlainTextWithTheSwitchAndTheClears)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    CMyRichEdit* area = d->ReceiveArea();
+    // Switch off: nothing counted or shown.
+    m_pty.Write(QByteArray("\xE8\x11"));
+    QTest::qWait(200);
+    EXPECT_EQ(m_view->m_nRxCount, 0);
+
+    Press(*d, IDC_DEBUG_RECEIVE);
+    EXPECT_TRUE(m_view->m_bShowRxData);
+    Click(d->GetDlgItem<QCheckBox>(IDC_DEBUG_HEX_DISPLAY));
+    m_pty.Write(QByteArray("\xE8\x11"));
+    ASSERT_TRUE(WaitUntil([&] { return m_view->m_nRxCount == 2; }));
+    m_pty.Write(QByteArray("\x22"));
+    ASSERT_TRUE(WaitUntil([&] { return m_view->m_nRxCount == 3; }));
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("E8 11 22")); // no leading blank on the first piece
+    EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_RX_COUNT), QStringLiteral("RX:3"));
+
+    // Text display: markup stays text, controls and bytes that are no GBK show as U+FFFD, a
+    // character split between reads shows whole.
+    Press(*d, IDC_DEBUG_CLEAR_AREA);
+    EXPECT_TRUE(area->toPlainText().isEmpty());
+    EXPECT_TRUE(m_view->m_strRxText.isEmpty());
+    Click(d->GetDlgItem<QCheckBox>(IDC_DEBUG_HEX_DISPLAY));
+    m_pty.Write(QByteArray("<b>\0\xFF\xC4", 6));
+    ASSERT_TRUE(WaitUntil([&] { return m_view->m_nRxCount == 9; }));
+    m_pty.Write(QByteArray("\xE3"));
+    ASSERT_TRUE(WaitUntil([&] { return m_view->m_nRxCount == 10; }));
+    const QChar r(QChar::ReplacementCharacter);
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("<b>") + r + r + QStringLiteral("你"));
+
+    Press(*d, IDC_DEBUG_RX_CLEAR);
+    EXPECT_EQ(m_view->m_nRxCount, 0);
+    EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_RX_COUNT), QStringLiteral("RX:0"));
+    Press(*d, IDC_DEBUG_RECEIVE);
+    EXPECT_FALSE(m_view->m_bShowRxData);
+}
+
+TEST_F(DebugWindowTest, AutoClearEmptiesTheAreaBeyond2000LaidOutLines)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    CMyRichEdit* area = d->ReceiveArea();
+    Press(*d, IDC_DEBUG_RECEIVE);
+    Click(d->GetDlgItem<QCheckBox>(IDC_DEBUG_HEX_DISPLAY));
+    // Hex display has no line breaks: the lines are the area's wrapped ones.
+    int most = 0;
+    for (int n = 0; n < 120; ++n) {
+        m_pty.Write(QByteArray(1024, '\x5A'));
+        const int expected = (n + 1) * 1024;
+        ASSERT_TRUE(WaitUntil([&] { return m_view->m_nRxCount == expected; }));
+        most = std::max(most, area->LaidOutLineCount());
+        if (n > 2 && area->LaidOutLineCount() < most)
+            break; // cleared
+    }
+    // The piece that took the area beyond 2000 lines emptied it; it never stays beyond.
+    EXPECT_GT(most, 1900);
+    EXPECT_LE(most, 2000);
+    EXPECT_LT(area->LaidOutLineCount(), 100);
+    EXPECT_TRUE(m_view->m_strRxText.isEmpty());
+}
+
+TEST_F(DebugWindowTest, AutoSendGoesRoundTheRowsAndRefusesABadInterval)
+{
+    g_language = 1;
+    vx::MessageBoxRecorder boxes;
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    auto* autoSend = d->GetDlgItem<QCheckBox>(IDC_DEBUG_AUTO_SEND);
+    const struct {
+        const char* interval;
+        uint32_t message;
+    } refused[] = {{"50", IDS_INTERVAL_RANGE}, {"20000", IDS_INTERVAL_RANGE}, {"abc", IDS_INTERVAL_NOT_INTEGER}};
+    for (const auto& c : refused) {
+        Type(*d, IDC_DEBUG_INTERVAL, QString::fromLatin1(c.interval));
+        Click(autoSend);
+        EXPECT_FALSE(autoSend->isChecked()) << c.interval;
+        EXPECT_FALSE(d->Sender().AutoSendOn()) << c.interval;
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().text, GetUiText(c.message)) << c.interval;
+    }
+    EXPECT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(GetUiText(IDS_INTERVAL_RANGE), QStringLiteral("Please enter an integer between 100 and 10000."));
+
+    // Rows 1 and 3 empty: rows 2, 4, 5 in turn at 100 ms.
+    Type(*d, kText[1], QStringLiteral("02"));
+    Click(d->GetDlgItem<QCheckBox>(kHex[1]));
+    Type(*d, kText[3], QStringLiteral("b"));
+    Type(*d, kText[4], QStringLiteral("05"));
+    Click(d->GetDlgItem<QCheckBox>(kHex[4]));
+    Type(*d, IDC_DEBUG_INTERVAL, QStringLiteral("100"));
+    Click(autoSend);
+    EXPECT_TRUE(autoSend->isChecked());
+    EXPECT_EQ(d->Sender().Timer().interval(), 100);
+    EXPECT_EQ(Read(6), QByteArray("\x02" "b\x05\x02" "b\x05", 6));
+
+    // A refused interval while on leaves it running; unticking always stops.
+    Type(*d, IDC_DEBUG_INTERVAL, QStringLiteral("x"));
+    Click(autoSend);
+    EXPECT_FALSE(autoSend->isChecked());
+    EXPECT_FALSE(d->Sender().AutoSendOn());
+    Read(10, 200ms);
+    EXPECT_TRUE(Read(1, 400ms).isEmpty());
+}
+
+} // namespace

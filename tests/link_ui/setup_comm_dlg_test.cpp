@@ -1,0 +1,375 @@
+// The communication setup opened on the wall view and driven with real clicks and keys: the control
+// states in serial and network mode, the stored values selected, the detection caption in both
+// languages, OK writing the port section and reopening the link on a pseudo-terminal, Cancel leaving
+// it closed, the address box, and a search against a loopback responder, finished or cancelled.
+// Offscreen; every window it opens is closed.
+#include "link/ui/setup_comm_dlg.h"
+
+#include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
+#include "kit_test_fixture.h"
+#include "link/ui/ipv4_address_edit.h"
+#include "link/ui/link_dialogs.h"
+#include "platform/ipv4_address.h"
+#include "platform/registry_store.h"
+#include "res/command_ids.h"
+#include "res/control_ids.h"
+#include "support/loopback_peer.h"
+#include "support/wait_until.h"
+#include "view_test_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using vxtest::WaitUntil;
+
+constexpr uint32_t kUse[] = {IDC_COMM_CH0_USE, IDC_COMM_CH1_USE, IDC_COMM_CH2_USE, IDC_COMM_CH3_USE};
+constexpr uint32_t kAuto[] = {IDC_COMM_CH0_AUTO, IDC_COMM_CH1_AUTO, IDC_COMM_CH2_AUTO, IDC_COMM_CH3_AUTO};
+constexpr uint32_t kCom[] = {IDC_COMM_CH0_PORT, IDC_COMM_CH1_PORT, IDC_COMM_CH2_PORT, IDC_COMM_CH3_PORT};
+constexpr uint32_t kBaud[] = {IDC_COMM_CH0_BAUD, IDC_COMM_CH1_BAUD, IDC_COMM_CH2_BAUD, IDC_COMM_CH3_BAUD};
+
+class SetupCommTest : public vxtest::ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        g_language = 1;
+    }
+    // Shows the view with the link's dialogs and a host list of one address.
+    void Show()
+    {
+        ShowView();
+        vx::InstallLinkDialogs(*m_view);
+        m_view->m_hostAddresses = [] { return QStringList{QStringLiteral("127.0.9.1")}; };
+    }
+
+    // Runs the dialog modally on the shown view with the probe; `inside` gets it while it runs.
+    bool Run(const std::function<void(CSetupCommDlg&)>& inside,
+             vx::PortProbe probe = [](const QString&) { return false; })
+    {
+        if (!m_view)
+            Show();
+        CSetupCommDlg dialog(*m_view, m_view.get());
+        dialog.m_probe = std::move(probe);
+        return vxtest::DriveModal([&] { dialog.DoModal(); }, [&](QWidget*) { inside(dialog); });
+    }
+
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2)); }
+    static QCheckBox* Box(CSetupCommDlg& d, uint32_t id) { return d.GetDlgItem<QCheckBox>(id); }
+    static QComboBox* Combo(CSetupCommDlg& d, uint32_t id) { return d.GetDlgItem<QComboBox>(id); }
+    static vx::Ipv4AddressEdit* Address(CSetupCommDlg& d) { return d.GetDlgItem<vx::Ipv4AddressEdit>(IDC_COMM_SERVER_ADDR); }
+    static void PressOk(CSetupCommDlg& d) { QTest::mouseClick(d.GetDlgItem<QPushButton>(IDC_COMM_OK), Qt::LeftButton); }
+
+    static void SetPort(int n, const char* use, const char* conn, const QString& name, const char* baud)
+    {
+        PortSettings& port = theApp.m_settings.m_ports[n];
+        port.m_strEnable = QString::fromLatin1(use);
+        port.m_strConn = QString::fromLatin1(conn);
+        port.m_strName = name;
+        port.m_strBaudRate = QString::fromLatin1(baud);
+    }
+};
+
+TEST_F(SetupCommTest, SerialAndNetworkStatesFollowTheBoxesAndTheStoredValuesAreSelected)
+{
+    SetPort(0, "1", "1", QStringLiteral("COM3"), "115200");
+    SetPort(1, "0", "0", QStringLiteral("COM20"), "57600");
+    SetPort(2, "1", "0", QStringLiteral("/dev/ttyUSB7"), "9600");
+    SetPort(3, "0", "1", QStringLiteral("COM4"), "2400");
+    EXPECT_TRUE(Run([&](CSetupCommDlg& d) {
+        EXPECT_EQ(d.size(), QSize(540, 280));
+        EXPECT_EQ(d.GetDlgItem<QPushButton>(IDC_COMM_SEARCH)->text(), QStringLiteral("Search IP"));
+        const struct {
+            bool use, autoOn, autoEnabled, comEnabled, baudEnabled;
+            int com, baud;
+        } expected[] = {
+            {true, true, true, true, false, 2, 6},
+            {false, false, false, false, false, 19, -1},
+            {true, false, true, true, true, -1, 2},
+            {false, true, false, false, false, 3, 0},
+        };
+        for (int n = 0; n < 4; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(Box(d, kUse[n])->isChecked(), expected[n].use);
+            EXPECT_TRUE(Box(d, kUse[n])->isEnabled());
+            EXPECT_EQ(Box(d, kAuto[n])->isChecked(), expected[n].autoOn);
+            EXPECT_EQ(Box(d, kAuto[n])->isEnabled(), expected[n].autoEnabled);
+            EXPECT_EQ(Combo(d, kCom[n])->isEnabled(), expected[n].comEnabled);
+            EXPECT_EQ(Combo(d, kBaud[n])->isEnabled(), expected[n].baudEnabled);
+            EXPECT_EQ(Combo(d, kCom[n])->currentIndex(), expected[n].com);
+            EXPECT_EQ(Combo(d, kBaud[n])->currentIndex(), expected[n].baud);
+            EXPECT_EQ(Combo(d, kCom[n])->count(), 20);
+            EXPECT_EQ(Combo(d, kBaud[n])->count(), 7);
+        }
+        EXPECT_EQ(d.GetDlgItemText(IDC_COMM_SEARCH_STATE), QStringLiteral("Unused net function"));
+        EXPECT_FALSE(d.GetDlgItem(IDC_COMM_SEARCH)->isEnabled());
+        EXPECT_FALSE(Address(d)->isEnabled());
+        EXPECT_FALSE(d.GetDlgItem(IDC_COMM_LOCAL_LIST)->isEnabled());
+        // The local list: the host's addresses, the extra address last.
+        auto* list = d.GetDlgItem<QListWidget>(IDC_COMM_LOCAL_LIST);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("127.0.9.1"));
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("192.168.1.100"));
+
+        // Network mode: every channel control off, the network part on, in force at once.
+        Click(Box(d, IDC_COMM_LAN_USE));
+        EXPECT_EQ(theApp.m_strNetConnEn, QStringLiteral("1"));
+        for (int n = 0; n < 4; ++n) {
+            for (uint32_t id : {kUse[n], kAuto[n], kCom[n], kBaud[n]})
+                EXPECT_FALSE(d.GetDlgItem(id)->isEnabled()) << id;
+        }
+        EXPECT_TRUE(d.GetDlgItem(IDC_COMM_SEARCH)->isEnabled());
+        EXPECT_TRUE(Address(d)->isEnabled());
+        EXPECT_TRUE(d.GetDlgItem(IDC_COMM_LOCAL_LIST)->isEnabled());
+        EXPECT_EQ(d.GetDlgItemText(IDC_COMM_SEARCH_STATE), QStringLiteral("Use search function"));
+
+        // Back to serial: the channel states come back from the use flags.
+        Click(Box(d, IDC_COMM_LAN_USE));
+        EXPECT_EQ(theApp.m_strNetConnEn, QStringLiteral("0"));
+        EXPECT_TRUE(Combo(d, kBaud[2])->isEnabled());
+        EXPECT_FALSE(Combo(d, kBaud[0])->isEnabled());
+
+        // Using channel 1 selects its stored name again after a change.
+        Combo(d, kCom[1])->setCurrentIndex(0);
+        Click(Box(d, kUse[1]));
+        EXPECT_TRUE(Combo(d, kCom[1])->isEnabled());
+        EXPECT_TRUE(Combo(d, kBaud[1])->isEnabled());
+        EXPECT_EQ(Combo(d, kCom[1])->currentText(), QStringLiteral("COM20"));
+
+        // Any resize snaps back.
+        d.resize(700, 500);
+        EXPECT_EQ(d.size(), QSize(540, 280));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    }));
+}
+
+TEST_F(SetupCommTest, DetectionShowsTheProbedNamesOrThatThereAreNoneInBothLanguages)
+{
+    const struct {
+        uint8_t language;
+        bool some;
+        const char* caption;
+    } cases[] = {
+        {1, true, "Comm Config ( COM3 COM12 )"},
+        {1, false, "Comm Config ( No serial port available )"},
+        {0, true, "通讯设置 ( COM3 COM12 )"},
+        {0, false, "通讯设置 ( 目前系统无可用串口 )"},
+    };
+    for (const auto& c : cases) {
+        g_language = c.language;
+        const vx::PortProbe probe = [&](const QString& name) { return c.some && (name == "COM3" || name == "COM12"); };
+        EXPECT_TRUE(Run(
+            [&](CSetupCommDlg& d) {
+                EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.caption));
+                // Detecting again starts from the kept caption.
+                QTest::mouseClick(d.GetDlgItem<QPushButton>(IDC_COMM_DETECT), Qt::LeftButton);
+                EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.caption));
+                QTest::keyClick(&d, Qt::Key_Escape);
+            },
+            probe));
+    }
+}
+
+TEST_F(SetupCommTest, OkWritesThePortSectionAndReopensTheLinkAtTheStoredRate)
+{
+    vxtest::PtyPair pty;
+    ASSERT_TRUE(pty.IsValid());
+    SetPort(0, "1", "1", pty.Path(), "115200"); // a device path: no combo entry, kept by OK
+    SetPort(1, "0", "0", QStringLiteral("COM2"), "9600");
+    theApp.m_strNetIPaddr = QStringLiteral("192.168.1.100");
+    Show();
+    // The command closes the link before the dialog.
+    ASSERT_FALSE(m_view->IsPortClosed(0));
+    EXPECT_TRUE(vxtest::DriveModal([&] { ASSERT_TRUE(m_registry->dispatch(ID_SETUP_COMM)); },
+                                   [&](QWidget* modal) {
+                                       auto& d = *qobject_cast<CSetupCommDlg*>(modal);
+                                       EXPECT_TRUE(m_view->IsPortClosed(0));
+                                       Click(Box(d, kUse[1]));
+                                       Click(Box(d, kAuto[1]));
+                                       QTest::keyClick(Combo(d, kBaud[1]), Qt::Key_Down); // 9600 -> 14400
+                                       PressOk(d);
+                                   }));
+    const QByteArray file = m_dir.read(QStringLiteral("Setting.ini"));
+    const QString text = QString::fromLatin1(file);
+    for (const QString& line :
+         {QStringLiteral("SlicePortEnable=1"), QStringLiteral("SlicePortConn=1"), QStringLiteral("SlicePortName=") + pty.Path(),
+          QStringLiteral("SlicePortBaudRate=115200"), QStringLiteral("VideoPortEnable=1"), QStringLiteral("VideoPortConn=1"),
+          QStringLiteral("VideoPortName=COM2"), QStringLiteral("VideoPortBaudRate=14400"), QStringLiteral("VgaPortEnable=0"),
+          QStringLiteral("VgaPortConn=0"), QStringLiteral("VgaPortName=COM1"), QStringLiteral("VgaPortBaudRate=9600"),
+          QStringLiteral("HdmiPortEnable=0"), QStringLiteral("HdmiPortConn=0"), QStringLiteral("HdmiPortName=COM1"),
+          QStringLiteral("HdmiPortBaudRate=9600"),          QStringLiteral("NetConnEn=0"), QStringLiteral("NetIPaddr=192.168.1.100")})
+        EXPECT_TRUE(text.contains(line + QStringLiteral("\r\n")) || text.contains(line + QStringLiteral("\n")))
+            << line.toStdString();
+    // The 18 keys of the section and nothing more of it.
+    const qsizetype section = text.indexOf(QStringLiteral("[---PORT CONFIG---]"));
+    ASSERT_GE(section, 0);
+    const qsizetype next = text.indexOf(QLatin1Char('['), section + 1);
+    const QStringList keys = text.mid(section, next < 0 ? -1 : next - section).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(keys.filter(QStringLiteral("=")).size(), 18);
+
+    // Reopened at the stored rate; a frame arrives.
+    ASSERT_FALSE(m_view->IsPortClosed(0));
+    EXPECT_EQ(m_view->m_ports[0].m_nBaudRate, 115200);
+    m_view->SendWallCommand(0, 0, QStringLiteral("11"));
+    QByteArray got;
+    WaitUntil([&] {
+        got += pty.Read(11 - int(got.size()), 1ms);
+        return got.size() >= 11;
+    });
+    EXPECT_EQ(got.toHex(' ').toUpper(), QByteArray("E8 11 FF 11 00 00 00 00 00 00 EE"));
+}
+
+TEST_F(SetupCommTest, CancelLeavesTheLinkClosedWithTheNetworkBoxInForce)
+{
+    vxtest::PtyPair pty;
+    ASSERT_TRUE(pty.IsValid());
+    SetPort(0, "1", "1", pty.Path(), "9600");
+    Show();
+    ASSERT_FALSE(m_view->IsPortClosed(0));
+    const QByteArray before = m_dir.read(QStringLiteral("Setting.ini"));
+    EXPECT_TRUE(vxtest::DriveModal([&] { ASSERT_TRUE(m_registry->dispatch(ID_SETUP_COMM)); },
+                                   [&](QWidget* modal) {
+                                       auto& d = *qobject_cast<CSetupCommDlg*>(modal);
+                                       Click(Box(d, IDC_COMM_LAN_USE));
+                                       QTest::keyClick(&d, Qt::Key_Escape);
+                                   }));
+    EXPECT_EQ(theApp.m_strNetConnEn, QStringLiteral("1"));
+    EXPECT_TRUE(m_view->IsPortClosed(0));
+    EXPECT_FALSE(m_view->m_ports[0].IsOpen());
+    EXPECT_EQ(m_dir.read(QStringLiteral("Setting.ini")), before);
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+TEST_F(SetupCommTest, AddressBoxShowsOnlyFourNumbersAndOkKeepsWhatTheOperatorDidNotType)
+{
+    const struct {
+        const char* stored;
+        const char* typed[4]; // nullptr: leave the box alone
+        const char* after;
+    } cases[] = {
+        {"127.1.2.3", {nullptr}, "127.1.2.3"},
+        {"300.1.1.1", {nullptr}, "300.1.1.1"},
+        {"server", {nullptr}, "server"},
+        {"300.1.1.1", {"127", "0", "0", "5"}, "127.0.0.5"},
+        {"127.2.3.4", {"127", "", "", "9"}, "127.0.0.9"}, // a blank field gives 0
+    };
+    Show();
+    // OK reopens the link: towards a loopback port nobody listens on.
+    m_view->m_nServerPort = vxtest::UnusedLoopbackPort();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        theApp.m_strNetConnEn = QStringLiteral("1");
+        theApp.m_strNetIPaddr = QString::fromLatin1(c.stored);
+        EXPECT_TRUE(Run([&](CSetupCommDlg& d) {
+            vx::Ipv4AddressEdit* box = Address(d);
+            const std::optional<std::array<int, 4>> shown = vx::ServerAddressFields(theApp.m_strNetIPaddr);
+            for (int n = 0; n < 4; ++n)
+                EXPECT_EQ(box->Field(n)->text(), shown ? QString::number((*shown)[n]) : QString()) << n;
+            if (c.typed[0]) {
+                for (int n = 0; n < 4; ++n) {
+                    QTest::mouseDClick(box->Field(n), Qt::LeftButton);
+                    box->Field(n)->selectAll();
+                    QTest::keyClick(box->Field(n), Qt::Key_Delete);
+                    QTest::keyClicks(box->Field(n), QString::fromLatin1(c.typed[n]));
+                }
+            }
+            PressOk(d);
+        }));
+        EXPECT_EQ(theApp.m_strNetIPaddr, QString::fromLatin1(c.after));
+        m_view->CloseAllPorts();
+    }
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+// Answers each search request from 127.0.8.255 on its own thread.
+class Responder {
+public:
+    explicit Responder(uint16_t port) : m_peer("127.0.8.255", port)
+    {
+        m_thread = std::thread([this] {
+            while (!m_bStop) {
+                if (const auto got = m_peer.Receive(20ms)) {
+                    ++m_nRequests;
+                    if (m_bAnswer)
+                        m_peer.SendTo(QByteArray("SetServerToClient"), got->sender, got->senderPort);
+                }
+            }
+        });
+    }
+    ~Responder()
+    {
+        m_bStop = true;
+        m_thread.join();
+    }
+    uint16_t Port() const { return m_peer.Port(); }
+    std::atomic<int> m_nRequests{0};
+    std::atomic<bool> m_bAnswer{true};
+
+private:
+    vxtest::UdpPeer m_peer;
+    std::atomic<bool> m_bStop{false};
+    std::thread m_thread;
+};
+
+TEST_F(SetupCommTest, SearchFillsTheAddressBoxWhichTakesEffectOnlyWithOk)
+{
+    vxtest::ScopedWorkDir store; // the store's ExtraSearchAddress points at the responder's subnet
+    ASSERT_TRUE(vx::RegistryStore().writeText(QStringLiteral("ExtraSearchAddress"), QStringLiteral("127.0.8.1")));
+    const uint16_t port = vxtest::UdpPeer("127.0.8.255").Port(); // a free port, freed again
+    Responder responder(port);
+    ASSERT_NE(responder.Port(), 0);
+    theApp.m_strNetConnEn = QStringLiteral("1");
+    theApp.m_strNetIPaddr = QStringLiteral("192.168.1.100");
+    Show();
+    m_view->m_serverSearch.m_nPort = responder.Port();
+    m_view->m_nServerPort = vxtest::UnusedLoopbackPort();
+    m_view->m_serverSearch.m_roundWait = 10ms;
+
+    // Cancel in the middle of a search: nothing found, nothing changed, no count.
+    responder.m_bAnswer = false;
+    EXPECT_TRUE(Run([&](CSetupCommDlg& d) {
+        EXPECT_EQ(m_view->LocalAddresses(), (QStringList{QStringLiteral("127.0.9.1"), QStringLiteral("127.0.8.1")}));
+        QTest::mouseClick(d.GetDlgItem<QPushButton>(IDC_COMM_SEARCH), Qt::LeftButton);
+        EXPECT_EQ(d.GetDlgItemText(IDC_COMM_SEARCH_STATE), QStringLiteral("Search..."));
+        EXPECT_FALSE(d.GetDlgItem(IDC_COMM_SEARCH)->isEnabled());
+        EXPECT_TRUE(WaitUntil([&] { return responder.m_nRequests >= 2; }));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    }));
+    EXPECT_FALSE(m_view->m_serverSearch.IsRunning());
+    EXPECT_EQ(m_view->m_serverSearch.m_nFailureCount, 0);
+    EXPECT_EQ(theApp.m_strNetIPaddr, QStringLiteral("192.168.1.100"));
+
+    // A reply fills the box; Cancel drops it, OK takes it; the counts go on across openings.
+    responder.m_bAnswer = true;
+    for (const bool bConfirm : {false, true}) {
+        EXPECT_TRUE(Run([&](CSetupCommDlg& d) {
+            QTest::mouseClick(d.GetDlgItem<QPushButton>(IDC_COMM_SEARCH), Qt::LeftButton);
+            const QString done = bConfirm ? QStringLiteral("Search success(2)") : QStringLiteral("Search success(1)");
+            EXPECT_TRUE(WaitUntil([&] { return d.GetDlgItemText(IDC_COMM_SEARCH_STATE) == done; }, 20s));
+            EXPECT_TRUE(d.GetDlgItem(IDC_COMM_SEARCH)->isEnabled());
+            EXPECT_EQ(Address(d)->Text(), QStringLiteral("127.0.8.255"));
+            EXPECT_EQ(theApp.m_strNetIPaddr, QStringLiteral("192.168.1.100"));
+            if (bConfirm)
+                PressOk(d);
+            else
+                QTest::keyClick(&d, Qt::Key_Escape);
+        }));
+        EXPECT_EQ(theApp.m_strNetIPaddr, bConfirm ? QStringLiteral("127.0.8.255") : QStringLiteral("192.168.1.100"));
+    }
+    m_view->CloseAllPorts();
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+} // namespace
