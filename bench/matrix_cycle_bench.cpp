@@ -3,6 +3,7 @@
 // compared with the period the view armed (interval + one queue period and 10 ms per entry), over 10
 // steps. Runs offscreen on the benchmark's thread as the UI thread.
 #include "app/vexilo_app.h"
+#include "bench_pty.h"
 #include "i18n/ui_text.h"
 #include "matrix/matrix_cycle.h"
 #include "workspace/vexilo_view.h"
@@ -15,50 +16,11 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct Pty {
-    int master = -1;
-    int slave = -1;
-    QString path;
-
-    Pty()
-    {
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
-            return;
-        termios raw{};
-        ::tcgetattr(slave, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(slave, TCSANOW, &raw);
-        path = QString::fromLocal8Bit(name);
-    }
-    ~Pty()
-    {
-        ::close(master);
-        ::close(slave);
-    }
-    // Bytes waiting at the master now, without blocking.
-    QByteArray ReadAvailable()
-    {
-        QByteArray out;
-        char buffer[256];
-        pollfd fd{master, POLLIN, 0};
-        while (::poll(&fd, 1, 0) > 0) {
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            out.append(buffer, int(n));
-        }
-        return out;
-    }
-};
+using vxbench::Pty;
 
 void BM_CycleStepSpacing(benchmark::State& state)
 {

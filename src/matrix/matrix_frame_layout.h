@@ -4,6 +4,7 @@
 
 #include "matrix/matrix_checksum.h"
 #include "matrix/matrix_frames.h"
+#include "settings/input_source_catalog.h"
 
 #include <QString>
 #include <cstdint>
@@ -40,5 +41,26 @@ const Row* FindMatrixRow(const Row (&rows)[N], const QString& strTag)
     }
     return nullptr;
 }
+
+// The same among the rows of nType's family only: AV for 1, VGA for 2, HDMI for any other type.
+template <typename Row, size_t A, size_t V, size_t H>
+const Row* FindFamilyRow(uint8_t nType, const Row (&av)[A], const Row (&vga)[V], const Row (&hdmi)[H],
+                         const QString& strTag)
+{
+    if (nType == MATRIX_AV)
+        return FindMatrixRow(av, strTag);
+    if (nType == MATRIX_VGA)
+        return FindMatrixRow(vga, strTag);
+    return FindMatrixRow(hdmi, strTag);
+}
+
+// Short names the protocol tables are written with.
+namespace table_notation {
+using M = MatrixChecksumMode;
+inline constexpr MatrixSendForm B = MatrixSendForm::Bytes;
+inline constexpr MatrixSendForm T = MatrixSendForm::Text;
+// The checksum covers the frame before it.
+inline constexpr const char* kBeforeCs = nullptr;
+} // namespace table_notation
 
 } // namespace vx

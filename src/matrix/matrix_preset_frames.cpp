@@ -4,14 +4,10 @@
 
 #include "matrix/matrix_fields.h"
 #include "matrix/matrix_frame_layout.h"
-#include "settings/input_source_catalog.h"
 
 namespace {
 
-using M = MatrixChecksumMode;
-constexpr MatrixSendForm B = MatrixSendForm::Bytes;
-constexpr MatrixSendForm T = MatrixSendForm::Text;
-constexpr const char* kBeforeCs = nullptr; // the checksum covers the frame before it
+using namespace vx::table_notation;
 constexpr const char* kNoFrame = nullptr;
 
 // P is the preset number, formatted with base 0 like IN; a frame's checksum, where it has one,
@@ -77,20 +73,12 @@ const PresetRow kHdmiPresetRows[] = {
 };
 // clang-format on
 
-const PresetRow* FindPresetRow(uint8_t nType, const QString& strTag)
-{
-    if (nType == MATRIX_AV)
-        return vx::FindMatrixRow(kAvPresetRows, strTag);
-    if (nType == MATRIX_VGA)
-        return vx::FindMatrixRow(kVgaPresetRows, strTag);
-    return vx::FindMatrixRow(kHdmiPresetRows, strTag);
-}
-
 } // namespace
 
 std::optional<MatrixFrame> BuildMatrixPresetFrame(uint8_t nType, uint8_t nPreset, uint8_t nAction)
 {
-    const PresetRow* row = FindPresetRow(nType, MatrixRecordOfType(nType).m_strType);
+    const PresetRow* row = vx::FindFamilyRow(nType, kAvPresetRows, kVgaPresetRows, kHdmiPresetRows,
+                                             MatrixRecordOfType(nType).m_strType);
     if (!row)
         return std::nullopt;
     const char* frame = row->take;

@@ -4,15 +4,11 @@
 
 #include "matrix/matrix_fields.h"
 #include "matrix/matrix_frame_layout.h"
-#include "settings/input_source_catalog.h"
 
 namespace {
 
 using vx::MatrixFrameLayout;
-using M = MatrixChecksumMode;
-constexpr MatrixSendForm B = MatrixSendForm::Bytes;
-constexpr MatrixSendForm T = MatrixSendForm::Text;
-constexpr const char* kBeforeCs = nullptr; // the checksum covers the frame before it
+using namespace vx::table_notation;
 
 struct SwitchAllRow {
     const char* tag;
@@ -77,20 +73,12 @@ const SwitchAllRow kHdmiSwitchAllRows[] = {
 };
 // clang-format on
 
-const SwitchAllRow* FindSwitchAllRow(uint8_t nType, const QString& strTag)
-{
-    if (nType == MATRIX_AV)
-        return vx::FindMatrixRow(kAvSwitchAllRows, strTag);
-    if (nType == MATRIX_VGA)
-        return vx::FindMatrixRow(kVgaSwitchAllRows, strTag);
-    return vx::FindMatrixRow(kHdmiSwitchAllRows, strTag);
-}
-
 } // namespace
 
 std::optional<MatrixFrame> BuildMatrixSwitchAllFrame(uint8_t nType, uint8_t nInput)
 {
-    const SwitchAllRow* row = FindSwitchAllRow(nType, MatrixRecordOfType(nType).m_strType);
+    const SwitchAllRow* row = vx::FindFamilyRow(nType, kAvSwitchAllRows, kVgaSwitchAllRows, kHdmiSwitchAllRows,
+                                                MatrixRecordOfType(nType).m_strType);
     if (!row)
         return std::nullopt;
     return vx::BuildMatrixFrame(nType, nInput, 0, row->layout);

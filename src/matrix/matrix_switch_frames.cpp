@@ -11,10 +11,7 @@
 namespace {
 
 using vx::MatrixFrameLayout;
-using M = MatrixChecksumMode;
-constexpr MatrixSendForm B = MatrixSendForm::Bytes;
-constexpr MatrixSendForm T = MatrixSendForm::Text;
-constexpr const char* kBeforeCs = nullptr; // the checksum covers the frame before it
+using namespace vx::table_notation;
 
 // Which entry of a two-frame command a row builds; every other row serves both.
 enum Copy : int8_t { kAnyCopy = -1, kFirst = 0, kSecond = 1 };

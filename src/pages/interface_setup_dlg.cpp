@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 const QString kLogoFileName = QStringLiteral("Logo.jpg");
@@ -133,6 +135,15 @@ CInterfaceSetupDlg::CInterfaceSetupDlg(CVexiloView& view, QWidget* parent)
     auto* skip = AddControl<QCheckBox>(IDC_IFACE_SKIP_LOGIN, QStringLiteral("跳过登录界面"));
     skip->setGeometry(vx::DluRect(284, 210, 64, 10));
     connect(skip, &QCheckBox::clicked, this, [this] { OnSkipLogin(); });
+
+    // The edit and the lists are named by the label that tells what they hold, for screen readers
+    // and for anyone who looks a control up by its text.
+    const std::pair<uint32_t, QWidget*> labelled[] = {{IDC_IFACE_NAME_LABEL, GetDlgItem(IDC_IFACE_TITLE)},
+                                                      {IDC_IFACE_ROWS_LABEL, m_cmbRows},
+                                                      {IDC_IFACE_COLS_LABEL, m_cmbCols},
+                                                      {IDC_IFACE_PREVIEW_LABEL, m_cmbPreviewMode}};
+    for (const auto& [label, control] : labelled)
+        GetDlgItem<QLabel>(label)->setBuddy(control);
 }
 
 CInterfaceSetupDlg::~CInterfaceSetupDlg() = default;
@@ -200,8 +211,12 @@ void CInterfaceSetupDlg::OnChooseLogo()
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setDirectory(QDir::currentPath());
     chooser.setNameFilter(kLogoFilter);
-    if (auto* files = chooser.findChild<QFileSystemModel*>())
+    if (auto* files = chooser.findChild<QFileSystemModel*>()) {
         files->setNameFilters(kLogoPatterns);
+        // Choosing the filter in the chooser's list applies its own reading of the text, which
+        // matches no file; the pictures' patterns come back after it.
+        connect(&chooser, &QFileDialog::filterSelected, files, [files] { files->setNameFilters(kLogoPatterns); });
+    }
 
     const bool bChosen = FileRunner() ? FileRunner()(chooser) : chooser.exec() == QDialog::Accepted;
     const QStringList chosen = chooser.selectedFiles();

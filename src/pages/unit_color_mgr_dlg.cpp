@@ -13,7 +13,15 @@
 #include <QCheckBox>
 #include <QFrame>
 
+#include <algorithm>
 #include <array>
+
+namespace {
+
+// The template's margin below the colour bar's place.
+const int kBottomMargin = vx::DluToPixelsY(173 - (23 + 142));
+
+} // namespace
 
 CUnitColorMgrDlg::CUnitColorMgrDlg(CVexiloView& view) : vx::KitDialog(IDD, &view), m_view(view)
 {
@@ -53,8 +61,17 @@ bool CUnitColorMgrDlg::OnInitDialog()
         m_colorBar = AddControl<vx::SwatchBar>(IDC_UNITCOLOR_BAR);
         connect(m_colorBar, &vx::SwatchBar::picked, this, [this] { OnPickColor(); });
     }
-    m_colorBar->setGeometry(m_stcColors->geometry());
-    m_colorBar->SetPalette(m_palette, vx::SwatchBar::kDefaultColumns);
+    // The swatches keep their size, so the bar shows the palette in as few rows as the place
+    // allows, all rows equally long, and the dialog ends a margin below them: no empty area stays
+    // under the colours.
+    const QRect place = m_stcColors->geometry();
+    const int count = int(m_palette.size());
+    const int fit = std::max(1, place.width() / vx::SwatchBar::kSwatchSize);
+    const int rows = std::max(1, (count + fit - 1) / fit);
+    m_colorBar->SetPalette(m_palette, std::max(1, (count + rows - 1) / rows));
+    const QSize bar = m_colorBar->sizeHint();
+    m_colorBar->setGeometry(QRect(QPoint(place.x() + (place.width() - bar.width()) / 2, place.y()), bar));
+    setFixedSize(width(), m_colorBar->geometry().bottom() + 1 + kBottomMargin);
     m_colorBar->SetSelectedIndex(0);
     m_colorBar->show();
     return true;

@@ -300,6 +300,8 @@ private:
     void ShowWallSizePane();
     // The matrix record that serves the current source, by its category.
     static const MatrixConfig& CurrentSourceMatrix();
+    // A cycle edit's text through its check into the settings, the edits shown as stored, saved.
+    void EditCycleSetting(vx::CommandId id, bool (*set)(MatrixCycleSettings&, const QString&));
     // Sel-port and Clr-port: the marks of the selected units, shown and saved.
     void MarkSelectedCycleUnits(bool bMark);
     // Link or preview: the preview choice is set or port 0 can send.

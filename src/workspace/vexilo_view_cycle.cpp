@@ -28,27 +28,26 @@ MatrixCycleSettings& Cycle()
 
 void CVexiloView::OnCycleStartPort()
 {
-    if (const std::optional<QString> text = Frame().RibbonEditText(ID_CYCLE_START_PORT))
-        vx::SetCycleStart(Cycle(), *text);
-    // A refused text gives way to the stored one; an accepted start may have moved the end.
-    Frame().SetRibbonEditText(ID_CYCLE_START_PORT, Cycle().m_strStart);
-    Frame().SetRibbonEditText(ID_CYCLE_END_PORT, Cycle().m_strEnd);
-    theApp.SaveMatrixCycle();
+    EditCycleSetting(ID_CYCLE_START_PORT, &vx::SetCycleStart);
 }
 
 void CVexiloView::OnCycleEndPort()
 {
-    if (const std::optional<QString> text = Frame().RibbonEditText(ID_CYCLE_END_PORT))
-        vx::SetCycleEnd(Cycle(), *text);
-    Frame().SetRibbonEditText(ID_CYCLE_END_PORT, Cycle().m_strEnd);
-    Frame().SetRibbonEditText(ID_CYCLE_START_PORT, Cycle().m_strStart);
-    theApp.SaveMatrixCycle();
+    EditCycleSetting(ID_CYCLE_END_PORT, &vx::SetCycleEnd);
 }
 
 void CVexiloView::OnCycleInterval()
 {
-    if (const std::optional<QString> text = Frame().RibbonEditText(ID_CYCLE_INTERVAL))
-        vx::SetCycleInterval(Cycle(), *text);
+    EditCycleSetting(ID_CYCLE_INTERVAL, &vx::SetCycleInterval);
+}
+
+void CVexiloView::EditCycleSetting(vx::CommandId id, bool (*set)(MatrixCycleSettings&, const QString&))
+{
+    if (const std::optional<QString> text = Frame().RibbonEditText(id))
+        set(Cycle(), *text);
+    // A refused text gives way to the stored one, and a start or end may have moved the other.
+    Frame().SetRibbonEditText(ID_CYCLE_START_PORT, Cycle().m_strStart);
+    Frame().SetRibbonEditText(ID_CYCLE_END_PORT, Cycle().m_strEnd);
     Frame().SetRibbonEditText(ID_CYCLE_INTERVAL, Cycle().m_strTimer);
     theApp.SaveMatrixCycle();
 }

@@ -19,23 +19,20 @@ using vxtest::TestLink;
 using vxtest::WaitUntil;
 
 // A test link with the real matrix encoders behind the queue's seams.
-class MatrixLink : public TestLink {
-protected:
-    uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return WallLink::MatrixCommandCopies(nTarget); }
-    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override { WallLink::EncodeQueuedSwitch(entry); }
-    void EncodeQueuedPreset(const CommandQueueEntry& entry) override { WallLink::EncodeQueuedPreset(entry); }
-};
-
-// The same over a real TCP link to a loopback peer.
-class NetMatrixLink : public vxtest::NetTestLink {
+template <typename Link>
+class WithMatrixEncoders : public Link {
 public:
-    using NetTestLink::NetTestLink;
+    using Link::Link;
 
 protected:
-    uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return WallLink::MatrixCommandCopies(nTarget); }
-    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override { WallLink::EncodeQueuedSwitch(entry); }
-    void EncodeQueuedPreset(const CommandQueueEntry& entry) override { WallLink::EncodeQueuedPreset(entry); }
+    uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return vx::WallLink::MatrixCommandCopies(nTarget); }
+    void EncodeQueuedSwitch(const CommandQueueEntry& entry) override { vx::WallLink::EncodeQueuedSwitch(entry); }
+    void EncodeQueuedPreset(const CommandQueueEntry& entry) override { vx::WallLink::EncodeQueuedPreset(entry); }
 };
+
+using MatrixLink = WithMatrixEncoders<TestLink>;
+// The same over a real TCP link to a loopback peer.
+using NetMatrixLink = WithMatrixEncoders<vxtest::NetTestLink>;
 
 constexpr uint8_t kSwitch = uint8_t(CommandKind::MatrixSwitch);
 constexpr uint8_t kPreset = uint8_t(CommandKind::MatrixPreset);

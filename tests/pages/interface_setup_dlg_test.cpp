@@ -17,6 +17,7 @@
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -144,6 +145,32 @@ TEST_F(InterfaceSetupTest, OpeningShowsTheSettingsAndFitsTheViewSizeToTheAddress
             // A click on a disabled mode button changes nothing.
             QTest::mouseClick(c.mode == std::string("0") ? mode7 : mode15, Qt::LeftButton);
             EXPECT_EQ(theApp.m_settings.m_strUiUnitMode, QString::fromLatin1(c.mode));
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+    }
+}
+
+TEST_F(InterfaceSetupTest, TheEditAndTheListsAreNamedByTheirLabels)
+{
+    showView();
+    for (uint8_t language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        g_language = language;
+        withDialog([&](CInterfaceSetupDlg& d) {
+            const auto labelOf = [](QWidget* control) {
+                const auto relations = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+                return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
+            };
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(title(d))->text(QAccessible::Name),
+                      GetControlText(IDC_IFACE_NAME_LABEL));
+            const std::pair<QWidget*, uint32_t> cases[] = {{title(d), IDC_IFACE_NAME_LABEL},
+                                                           {d.m_cmbRows, IDC_IFACE_ROWS_LABEL},
+                                                           {d.m_cmbCols, IDC_IFACE_COLS_LABEL},
+                                                           {d.m_cmbPreviewMode, IDC_IFACE_PREVIEW_LABEL}};
+            for (const auto& [control, label] : cases) {
+                EXPECT_FALSE(GetControlText(label).isEmpty()) << label;
+                EXPECT_EQ(labelOf(control), GetControlText(label)) << label;
+            }
             QTest::keyClick(&d, Qt::Key_Escape);
         });
     }
@@ -346,6 +373,7 @@ TEST_F(LogoTest, TheChooserOffersItsOneFilterAndListsJpegAndBmpFilesInAnyCase)
     for (const char* name : {"a.jpg", "B.BMP", "c.JPG", "d.bmp", "e.png", "f.txt", "g.jpeg"})
         m_dir.write(QString::fromLatin1(name), "x");
     QStringList listed;
+    QStringList listedAfterPick;
     QStringList filters;
     CInterfaceSetupDlg::SetFileDialogRunner([&](QFileDialog& chooser) {
         filters = chooser.nameFilters();
@@ -354,16 +382,34 @@ TEST_F(LogoTest, TheChooserOffersItsOneFilterAndListsJpegAndBmpFilesInAnyCase)
         if (model == nullptr)
             return false;
         const QModelIndex root = model->index(m_dir.path());
-        vxtest::WaitUntil([&] {
-            QCoreApplication::processEvents();
-            return model->rowCount(root) >= 6;
-        });
-        QTest::qWait(50); // anything further would have arrived by now
-        for (int row = 0; row < model->rowCount(root); ++row) {
-            const QModelIndex item = model->index(row, 0, root);
-            if (!model->isDir(item)) // folders are listed to move through
-                listed.append(item.data().toString());
-        }
+        const auto files = [&] {
+            vxtest::WaitUntil([&] {
+                QCoreApplication::processEvents();
+                return model->rowCount(root) >= 6;
+            });
+            QTest::qWait(50); // anything further would have arrived by now
+            QStringList names;
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                const QModelIndex item = model->index(row, 0, root);
+                if (!model->isDir(item)) // folders are listed to move through
+                    names.append(item.data().toString());
+            }
+            names.sort();
+            return names;
+        };
+        listed = files();
+        // The operator picks the one filter in the chooser's own list: the same files stay listed.
+        auto* types = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        EXPECT_NE(types, nullptr);
+        if (types == nullptr)
+            return false;
+        QTest::mouseClick(types, Qt::LeftButton);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_NE(popup, nullptr);
+        if (popup == nullptr)
+            return false;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup, Qt::Key_Return);
+        listedAfterPick = files();
         return false; // cancelled
     });
     withDialog([&](CInterfaceSetupDlg& d) {
@@ -371,9 +417,10 @@ TEST_F(LogoTest, TheChooserOffersItsOneFilterAndListsJpegAndBmpFilesInAnyCase)
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(filters, QStringList{QStringLiteral("图片文件(*.jpg;*.bmp)")});
-    listed.sort();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("B.BMP"), QStringLiteral("Logo.jpg"), QStringLiteral("a.jpg"),
-                                   QStringLiteral("c.JPG"), QStringLiteral("d.bmp")}));
+    const QStringList pictures = {QStringLiteral("B.BMP"), QStringLiteral("Logo.jpg"), QStringLiteral("a.jpg"),
+                                  QStringLiteral("c.JPG"), QStringLiteral("d.bmp")};
+    EXPECT_EQ(listed, pictures);
+    EXPECT_EQ(listedAfterPick, pictures);
     // Cancelling changes nothing.
     EXPECT_EQ(m_dir.read(QStringLiteral("Logo.jpg")), oldLogo);
     EXPECT_TRUE(boxes.shown().empty());

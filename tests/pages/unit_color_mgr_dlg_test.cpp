@@ -2,6 +2,7 @@
 // stands, the colouring switch, picks on the grid's selection in both addressing modes, and that
 // it stays single. Offscreen; every window it opens is closed.
 #include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
 #include "kit/swatch_bar.h"
 #include "kit_test_fixture.h"
 #include "pages/interface_setup_dlg.h"
@@ -21,7 +22,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
+
+// The lines of `after` that `before` does not have, in file order.
+std::vector<std::string> NewLines(const QByteArray& before, const QByteArray& after)
+{
+    const QList<QByteArray> old = before.split('\n');
+    std::vector<std::string> added;
+    for (const QByteArray& line : after.split('\n')) {
+        if (!old.contains(line))
+            added.push_back(line.trimmed().toStdString());
+    }
+    return added;
+}
 
 class UnitColorTest : public vxtest::ViewTest {
 protected:
@@ -108,6 +126,35 @@ TEST_F(UnitColorTest, OpensOnceTopmostBesideTheViewWithTheViewsColours)
     EXPECT_NE(open(), nullptr); // a later press makes a new one
 }
 
+TEST_F(UnitColorTest, TheColoursStandInEvenRowsAndTheDialogEndsBelowThem)
+{
+    for (uint8_t language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        g_language = language;
+        showView();
+        CUnitColorMgrDlg* d = open();
+        ASSERT_NE(d, nullptr);
+        std::map<int, int> perRow; // swatch top -> swatches in that row
+        int bottom = 0;
+        for (QToolButton* swatch : d->m_colorBar->findChildren<QToolButton*>()) {
+            const QRect place(swatch->mapTo(d, QPoint(0, 0)), swatch->size());
+            EXPECT_TRUE(d->rect().contains(place));
+            ++perRow[place.top()];
+            bottom = std::max(bottom, place.bottom() + 1);
+        }
+        EXPECT_EQ(perRow.size(), 2u);
+        for (const auto& [top, swatches] : perRow)
+            EXPECT_EQ(swatches, 8) << top;
+        // A margin under the colours, not an empty area.
+        EXPECT_LT(d->height() - bottom, vx::SwatchBar::kSwatchSize);
+        const QCheckBox* box = d->GetDlgItem<QCheckBox>(IDC_UNITCOLOR_ENABLE);
+        EXPECT_GE(d->width(), box->geometry().left() + box->sizeHint().width());
+        d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_view.reset();
+    }
+}
+
 TEST_F(UnitColorTest, TheDialogGoesWithTheView)
 {
     showView();
@@ -153,11 +200,16 @@ TEST_F(UnitColorTest, APickColoursTheSelectedUnitsAndStoresTheirEntries)
     ASSERT_NE(d, nullptr);
 
     vxtest::DragUnits(*m_view, 0, 0, 1, 2);
+    const QByteArray beforePick = settingsFile();
     pick(*d, 3);
-    for (int entry : {0, 1, 2, 15, 16, 17}) {
+    for (int entry : {0, 1, 2, 15, 16, 17})
         EXPECT_EQ(theApp.m_settings.m_strColorIndex[entry], QStringLiteral("3")) << entry;
-        EXPECT_TRUE(settingsFile().contains("ColorIndex[" + QByteArray::number(entry) + "]=3\r\n")) << entry;
-    }
+    // Exactly the selected units' entries are written, and nothing else changes in the file.
+    const std::vector<std::string> written = {"[---UNIT COLOR---]", "UnitColorEn=1",    "ColorIndex[0]=3",
+                                              "ColorIndex[1]=3",    "ColorIndex[2]=3",  "ColorIndex[15]=3",
+                                              "ColorIndex[16]=3",   "ColorIndex[17]=3"};
+    EXPECT_EQ(NewLines(beforePick, settingsFile()), written);
+    EXPECT_EQ(NewLines(settingsFile(), beforePick), std::vector<std::string>());
     EXPECT_EQ(theApp.m_settings.m_strColorIndex[3], QStringLiteral("16"));
     EXPECT_EQ(theApp.m_settings.m_strColorIndex[30], QStringLiteral("16"));
     EXPECT_EQ(cellColour(1, 2), m_view->m_unitColors[3]);
@@ -165,9 +217,11 @@ TEST_F(UnitColorTest, APickColoursTheSelectedUnitsAndStoresTheirEntries)
 
     // Every pick takes the selection of its moment.
     vxtest::ClickUnit(*m_view, 3, 3);
+    const QByteArray beforeSecond = settingsFile();
     pick(*d, 7);
     EXPECT_EQ(theApp.m_settings.m_strColorIndex[48], QStringLiteral("7"));
     EXPECT_EQ(theApp.m_settings.m_strColorIndex[0], QStringLiteral("3"));
+    EXPECT_EQ(NewLines(beforeSecond, settingsFile()), std::vector<std::string>{"ColorIndex[48]=7"});
 
     // Nothing selected: no entry changes.
     m_view->m_wallGrid.clearSelection();

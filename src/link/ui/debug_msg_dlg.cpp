@@ -168,7 +168,7 @@ int CDebugMsgDlg::RxLineCount() const
 
 void CDebugMsgDlg::ClearRxText()
 {
-    m_rxArea->clear();
+    m_rxArea->Clear();
 }
 
 void CDebugMsgDlg::ShowRxCount(int nCount)

@@ -1,18 +1,43 @@
 // The debug window's receive area. UI thread.
 #include "link/ui/my_rich_edit.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
-#include <QTextLayout>
+
+namespace {
+
+// A last word longer than this stays where the line breaks it.
+constexpr int kMaxMovedWord = 16;
+
+} // namespace
 
 CMyRichEdit::CMyRichEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setUndoRedoEnabled(false);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+int CMyRichEdit::Advance(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < m_asciiAdvance.size()) {
+        int& advance = m_asciiAdvance[u];
+        if (advance == 0)
+            advance = std::max(1, fontMetrics().horizontalAdvance(c));
+        return advance;
+    }
+    return fontMetrics().horizontalAdvance(c);
+}
+
+int CMyRichEdit::LineWidth() const
+{
+    const int width = viewport()->width() - 2 * int(document()->documentMargin()) - 4;
+    return std::max(width, 40);
 }
 
 void CMyRichEdit::AppendColoredLine(const QString& text, const QColor& colour)
@@ -23,16 +48,44 @@ void CMyRichEdit::AppendColoredLine(const QString& text, const QColor& colour)
     format.setForeground(colour);
     format.setFontWeight(QFont::Normal);
     format.setFontUnderline(false);
-    cursor.insertText(text, format);
+    cursor.setCharFormat(format);
+    // One layout pass for the whole piece, whatever number of lines it adds.
+    cursor.beginEditBlock();
+
+    const int lineWidth = LineWidth();
+    QString run; // what goes into the last line next
+    for (const QChar c : text) {
+        const int advance = Advance(c);
+        if (m_nLastLineWidth + advance > lineWidth && !m_lastLine.isEmpty()) {
+            cursor.insertText(run, format);
+            run.clear();
+            // A short last word moves down with the character that does not fit.
+            QString moved;
+            const qsizetype blank = m_lastLine.lastIndexOf(QLatin1Char(' '));
+            if (c != QLatin1Char(' ') && blank >= 0 && m_lastLine.size() - 1 - blank <= kMaxMovedWord) {
+                moved = m_lastLine.mid(blank + 1);
+                cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, int(moved.size()));
+                cursor.removeSelectedText();
+            }
+            cursor.insertBlock(QTextBlockFormat(), format);
+            m_lastLine = moved;
+            m_nLastLineWidth = 0;
+            for (const QChar m : moved)
+                m_nLastLineWidth += Advance(m);
+            run = moved;
+        }
+        run += c;
+        m_lastLine += c;
+        m_nLastLineWidth += advance;
+    }
+    cursor.insertText(run, format);
+    cursor.endEditBlock();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
-int CMyRichEdit::LaidOutLineCount() const
+void CMyRichEdit::Clear()
 {
-    int lines = 0;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        lines += layout && layout->lineCount() > 0 ? layout->lineCount() : block.lineCount();
-    }
-    return lines;
+    clear();
+    m_lastLine.clear();
+    m_nLastLineWidth = 0;
 }

@@ -1,11 +1,14 @@
 // The debug window's receive area: a read-only text view that takes plain text only, appended at
-// the end in a colour and scrolled into view. Its line count is of laid-out lines, so one long
-// hex line counts as many as it wraps into. UI thread.
+// the end in a colour and scrolled into view. It lays the text out into lines itself, breaking at
+// the area's width (after a blank where a short last word can move down), and holds each line as
+// a paragraph of its own: an append then lays out only the last line, however much the area holds,
+// and the line count is the number of laid-out lines. UI thread.
 #pragma once
 
 #include <QColor>
 #include <QPlainTextEdit>
 #include <QString>
+#include <array>
 
 class CMyRichEdit : public QPlainTextEdit {
     Q_OBJECT
@@ -15,6 +18,16 @@ public:
     // Inserts the text at the end as plain text (never markup) in the colour, neither bold nor
     // underlined, and scrolls to it.
     void AppendColoredLine(const QString& text, const QColor& colour);
-    // The lines the text is laid out in at the area's width.
-    int LaidOutLineCount() const;
+    // The lines the text is laid out in.
+    int LaidOutLineCount() const { return blockCount(); }
+    // Empties the area.
+    void Clear();
+
+private:
+    int Advance(QChar c);
+    int LineWidth() const;
+
+    QString m_lastLine; // the text of the last line
+    int m_nLastLineWidth = 0;
+    std::array<int, 128> m_asciiAdvance{}; // 0: not measured yet
 };

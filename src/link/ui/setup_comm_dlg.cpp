@@ -45,47 +45,49 @@ CSetupCommDlg::CSetupCommDlg(vx::WallLink& link, QWidget* parent) : vx::KitDialo
     setWindowTitle(QStringLiteral("通讯设置"));
     setFixedSize(kWidth, kHeight);
 
-    AddControl<QGroupBox>(IDC_COMM_SERIAL_GROUP, QStringLiteral("串口通讯"))->setGeometry(6, 4, 334, 236);
+    // Two columns of channel boxes on the left, the network part on the right, the buttons below.
+    AddControl<QGroupBox>(IDC_COMM_SERIAL_GROUP, QStringLiteral("串口通讯"))->setGeometry(6, 2, 346, 244);
     for (int n = 0; n < 4; ++n) {
         const ChannelIds& ids = kChannels[n];
-        const int x = 12 + (n % 2) * 164;
-        const int y = 22 + (n / 2) * 108;
-        AddControl<QGroupBox>(ids.group, QString::fromUtf8(ids.title))->setGeometry(x, y, 158, 102);
+        const int x = 12 + (n % 2) * 170;
+        const int y = 20 + (n / 2) * 112;
+        AddControl<QGroupBox>(ids.group, QString::fromUtf8(ids.title))->setGeometry(x, y, 164, 110);
         m_checkUse[n] = AddControl<QCheckBox>(ids.use, QString::fromUtf8(ids.useText));
-        m_checkUse[n]->setGeometry(x + 6, y + 20, 78, 20);
+        m_checkUse[n]->setGeometry(x + 6, y + 18, 154, 20);
         m_checkAuto[n] = AddControl<QCheckBox>(ids.autoConnect, QStringLiteral("自动连接"));
-        m_checkAuto[n]->setGeometry(x + 84, y + 20, 72, 20);
-        AddControl<QLabel>(ids.portLabel, QStringLiteral("端口"))->setGeometry(x + 6, y + 46, 52, 22);
+        m_checkAuto[n]->setGeometry(x + 6, y + 38, 154, 20);
+        AddControl<QLabel>(ids.portLabel, QStringLiteral("端口"))->setGeometry(x + 6, y + 60, 62, 22);
         m_comboCom[n] = AddControl<QComboBox>(ids.port);
-        m_comboCom[n]->setGeometry(x + 60, y + 46, 92, 22);
-        AddControl<QLabel>(ids.baudLabel, QStringLiteral("波特率"))->setGeometry(x + 6, y + 74, 52, 22);
+        m_comboCom[n]->setGeometry(x + 70, y + 60, 88, 22);
+        AddControl<QLabel>(ids.baudLabel, QStringLiteral("波特率"))->setGeometry(x + 6, y + 84, 62, 22);
         m_comboBaud[n] = AddControl<QComboBox>(ids.baud);
-        m_comboBaud[n]->setGeometry(x + 60, y + 74, 92, 22);
+        m_comboBaud[n]->setGeometry(x + 70, y + 84, 88, 22);
         connect(m_checkUse[n], &QCheckBox::clicked, this, [this, n] { OnUseChanged(n); });
-        connect(m_checkAuto[n], &QCheckBox::clicked, this, [this, n] { m_model.m_channels[n].bAutoConnect = m_checkAuto[n]->isChecked(); });
+        connect(m_checkAuto[n], &QCheckBox::clicked, this,
+                [this, n] { m_model.m_channels[n].bAutoConnect = m_checkAuto[n]->isChecked(); });
     }
     auto* detect = AddControl<QPushButton>(IDC_COMM_DETECT, QStringLiteral("检测可用串口"));
-    detect->setGeometry(12, 246, 140, 28);
+    detect->setGeometry(12, 250, 140, 26);
     connect(detect, &QPushButton::clicked, this, [this] { DetectPorts(); });
 
-    AddControl<QGroupBox>(IDC_COMM_LAN_GROUP, QStringLiteral("局域网通讯"))->setGeometry(346, 4, 188, 236);
+    AddControl<QGroupBox>(IDC_COMM_LAN_GROUP, QStringLiteral("局域网通讯"))->setGeometry(358, 2, 176, 244);
     m_checkNetwork = AddControl<QCheckBox>(IDC_COMM_LAN_USE, QStringLiteral("是否使用"));
-    m_checkNetwork->setGeometry(354, 22, 172, 20);
+    m_checkNetwork->setGeometry(366, 20, 162, 20);
     connect(m_checkNetwork, &QCheckBox::clicked, this, [this] { OnNetworkChanged(); });
-    AddControl<QLabel>(IDC_COMM_SERVER_LABEL, QStringLiteral("服务器地址:"))->setGeometry(354, 44, 172, 18);
+    AddControl<QLabel>(IDC_COMM_SERVER_LABEL, QStringLiteral("服务器地址:"))->setGeometry(366, 42, 162, 18);
     m_serverAddr = AddControl<vx::Ipv4AddressEdit>(IDC_COMM_SERVER_ADDR);
-    m_serverAddr->setGeometry(354, 64, 172, 24);
-    AddControl<QGroupBox>(IDC_COMM_SEARCH_GROUP, QStringLiteral("搜索状态"))->setGeometry(354, 92, 172, 48);
-    AddControl<QLabel>(IDC_COMM_SEARCH_STATE, QStringLiteral("未启用"))->setGeometry(362, 112, 158, 22);
+    m_serverAddr->setGeometry(366, 62, 162, 24);
+    AddControl<QGroupBox>(IDC_COMM_SEARCH_GROUP, QStringLiteral("搜索状态"))->setGeometry(366, 90, 162, 50);
+    AddControl<QLabel>(IDC_COMM_SEARCH_STATE, QStringLiteral("未启用"))->setGeometry(372, 110, 150, 24);
     m_searchButton = AddControl<QPushButton>(IDC_COMM_SEARCH, QStringLiteral("搜索服务器"));
-    m_searchButton->setGeometry(354, 146, 172, 26);
+    m_searchButton->setGeometry(366, 146, 162, 26);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { OnSearchServer(); });
-    AddControl<QLabel>(IDC_COMM_LOCAL_LABEL, QStringLiteral("本机IP列表"))->setGeometry(354, 176, 172, 18);
+    AddControl<QLabel>(IDC_COMM_LOCAL_LABEL, QStringLiteral("本机IP列表"))->setGeometry(366, 176, 162, 18);
     m_localList = AddControl<QListWidget>(IDC_COMM_LOCAL_LIST);
-    m_localList->setGeometry(354, 194, 172, 42);
+    m_localList->setGeometry(366, 194, 162, 46);
 
     auto* ok = AddControl<QPushButton>(IDC_COMM_OK, QStringLiteral("确定"));
-    ok->setGeometry(444, 246, 90, 28);
+    ok->setGeometry(444, 250, 90, 26);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { OnConfirm(); });
 }
