@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <functional>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -32,6 +33,22 @@ public:
 protected:
     void ArmQueueTimer(uint32_t) override {}
 };
+
+// Reads count bytes from a descriptor (a terminal's master or a socket), waiting at most 5 s for each.
+bool ReadExactlyFrom(int fd, int count)
+{
+    char buffer[64];
+    while (count > 0) {
+        pollfd readable{fd, POLLIN, 0};
+        if (::poll(&readable, 1, 5000) <= 0)
+            return false;
+        const ssize_t n = ::read(fd, buffer, std::min<size_t>(sizeof buffer, size_t(count)));
+        if (n <= 0)
+            return false;
+        count -= int(n);
+    }
+    return true;
+}
 
 using vxbench::Pty;
 
@@ -92,20 +109,7 @@ struct NetLink {
         if (listener >= 0)
             ::close(listener);
     }
-    bool ReadExactly(int count)
-    {
-        char buffer[64];
-        while (count > 0) {
-            pollfd fd{peer, POLLIN, 0};
-            if (::poll(&fd, 1, 5000) <= 0)
-                return false;
-            const ssize_t n = ::recv(peer, buffer, std::min<size_t>(sizeof buffer, size_t(count)), 0);
-            if (n <= 0)
-                return false;
-            count -= int(n);
-        }
-        return true;
-    }
+    bool ReadExactly(int count) { return ReadExactlyFrom(peer, count); }
 };
 
 double ProcessCpuSeconds()
@@ -115,21 +119,17 @@ double ProcessCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-void BM_WallFrameLatency(benchmark::State& state)
+// SendWallCommand to the last byte of its frame at the peer, one frame at a time, over 1000 frames.
+void MeasureFrameLatency(benchmark::State& state, vx::WallLink& link, const std::function<bool(int)>& readExactly)
 {
     constexpr int kFrames = 1000;
-    WallPort port;
-    if (!port.Open()) {
-        state.SkipWithError("cannot open the pseudo-terminal");
-        return;
-    }
     std::vector<double> latencies;
     for (auto _ : state) {
         latencies.clear();
         for (int n = 0; n < kFrames; ++n) {
             const auto start = std::chrono::steady_clock::now();
-            port.link.SendWallCommand(0, 0, QStringLiteral("11"));
-            if (!port.pty.ReadExactly(11)) {
+            link.SendWallCommand(0, 0, QStringLiteral("11"));
+            if (!readExactly(11)) {
                 state.SkipWithError("frame did not arrive");
                 return;
             }
@@ -141,6 +141,16 @@ void BM_WallFrameLatency(benchmark::State& state)
     state.counters["median_ms"] = latencies[latencies.size() / 2];
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
     state.SetLabel("targets: median < 0.5 ms, p99 < 2 ms");
+}
+
+void BM_WallFrameLatency(benchmark::State& state)
+{
+    WallPort port;
+    if (!port.Open()) {
+        state.SkipWithError("cannot open the pseudo-terminal");
+        return;
+    }
+    MeasureFrameLatency(state, port.link, [&](int count) { return port.pty.ReadExactly(count); });
 }
 BENCHMARK(BM_WallFrameLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -213,30 +223,12 @@ BENCHMARK(BM_IdleOpenPortCpu)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TcpWallFrameLatency(benchmark::State& state)
 {
-    constexpr int kFrames = 1000;
     NetLink net;
     if (!net.Open()) {
         state.SkipWithError("cannot connect on loopback");
         return;
     }
-    std::vector<double> latencies;
-    for (auto _ : state) {
-        latencies.clear();
-        for (int n = 0; n < kFrames; ++n) {
-            const auto start = std::chrono::steady_clock::now();
-            net.link.SendWallCommand(0, 0, QStringLiteral("11"));
-            if (!net.ReadExactly(11)) {
-                state.SkipWithError("frame did not arrive");
-                return;
-            }
-            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            QCoreApplication::processEvents(); // the writer's reports
-        }
-    }
-    std::sort(latencies.begin(), latencies.end());
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
-    state.SetLabel("targets: median < 0.5 ms, p99 < 2 ms");
+    MeasureFrameLatency(state, net.link, [&](int count) { return net.ReadExactly(count); });
 }
 BENCHMARK(BM_TcpWallFrameLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -208,11 +208,16 @@ TEST_F(SetupCommTest, OkWritesThePortSectionAndReopensTheLinkAtTheStoredRate)
           QStringLiteral("SlicePortBaudRate=115200"), QStringLiteral("VideoPortEnable=1"), QStringLiteral("VideoPortConn=1"),
           QStringLiteral("VideoPortName=COM2"), QStringLiteral("VideoPortBaudRate=14400"), QStringLiteral("VgaPortEnable=0"),
           QStringLiteral("VgaPortConn=0"), QStringLiteral("VgaPortName=COM1"), QStringLiteral("VgaPortBaudRate=9600"),
-          QStringLiteral("NetConnEn=0"), QStringLiteral("NetIPaddr=192.168.1.100")})
+          QStringLiteral("HdmiPortEnable=0"), QStringLiteral("HdmiPortConn=0"), QStringLiteral("HdmiPortName=COM1"),
+          QStringLiteral("HdmiPortBaudRate=9600"),          QStringLiteral("NetConnEn=0"), QStringLiteral("NetIPaddr=192.168.1.100")})
         EXPECT_TRUE(text.contains(line + QStringLiteral("\r\n")) || text.contains(line + QStringLiteral("\n")))
             << line.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("PortEnable=")), 4);
-    EXPECT_EQ(text.count(QStringLiteral("PortBaudRate=")), 4);
+    // The 18 keys of the section and nothing more of it.
+    const qsizetype section = text.indexOf(QStringLiteral("[---PORT CONFIG---]"));
+    ASSERT_GE(section, 0);
+    const qsizetype next = text.indexOf(QLatin1Char('['), section + 1);
+    const QStringList keys = text.mid(section, next < 0 ? -1 : next - section).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(keys.filter(QStringLiteral("=")).size(), 18);
 
     // Reopened at the stored rate; a frame arrives.
     ASSERT_FALSE(m_view->IsPortClosed(0));

@@ -46,6 +46,22 @@ QByteArray Pattern(qsizetype size)
     return bytes;
 }
 
+// A client connected to a loopback peer that the test holds.
+class ConnectedClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(client.open());
+        ASSERT_EQ(ConnectWithin(client, listener.Port()), TcpClient::ConnectStep::Connected);
+        peer = listener.Accept();
+        ASSERT_TRUE(peer);
+    }
+
+    vxtest::LoopbackListener listener;
+    TcpClient client;
+    std::unique_ptr<vxtest::PeerConnection> peer;
+};
+
 TEST(TcpClientTest, ConnectsWithoutDelayAndCarriesBytesBothWays)
 {
     vxtest::LoopbackListener listener;
@@ -85,14 +101,8 @@ TEST(TcpClientTest, ConnectsWithoutDelayAndCarriesBytesBothWays)
     EXPECT_EQ(result, TcpClient::ReceiveResult::Closed);
 }
 
-TEST(TcpClientTest, ReceiveTakesAtMostTheAskedSize)
+TEST_F(ConnectedClientTest, ReceiveTakesAtMostTheAskedSize)
 {
-    vxtest::LoopbackListener listener;
-    TcpClient client;
-    ASSERT_TRUE(client.open());
-    ASSERT_EQ(ConnectWithin(client, listener.Port()), TcpClient::ConnectStep::Connected);
-    auto peer = listener.Accept();
-    ASSERT_TRUE(peer);
     const QByteArray flood = Pattern(5000);
     peer->Write(flood);
     QByteArray all;
@@ -143,14 +153,8 @@ TEST(TcpClientTest, WakeEndsAConnectThatTheServerHoldsAndEveryLaterWait)
     EXPECT_FALSE(held.send(QByteArray("x"), 10s));
 }
 
-TEST(TcpClientTest, SendPutsEveryByteOnTheWireForASlowReader)
+TEST_F(ConnectedClientTest, SendPutsEveryByteOnTheWireForASlowReader)
 {
-    vxtest::LoopbackListener listener;
-    TcpClient client;
-    ASSERT_TRUE(client.open());
-    ASSERT_EQ(ConnectWithin(client, listener.Port()), TcpClient::ConnectStep::Connected);
-    auto peer = listener.Accept();
-    ASSERT_TRUE(peer);
 
     const QByteArray big = Pattern(4 * 1024 * 1024);
     QByteArray got;
@@ -170,14 +174,8 @@ TEST(TcpClientTest, SendPutsEveryByteOnTheWireForASlowReader)
     EXPECT_TRUE(got == big);
 }
 
-TEST(TcpClientTest, SendToAReaderThatNeverReadsEndsAtTheDeadlineOrAtTheWake)
+TEST_F(ConnectedClientTest, SendToAReaderThatNeverReadsEndsAtTheDeadlineOrAtTheWake)
 {
-    vxtest::LoopbackListener listener;
-    TcpClient client;
-    ASSERT_TRUE(client.open());
-    ASSERT_EQ(ConnectWithin(client, listener.Port()), TcpClient::ConnectStep::Connected);
-    auto peer = listener.Accept();
-    ASSERT_TRUE(peer);
     peer->ShrinkReceiveBuffer();
     const QByteArray big = Pattern(64 * 1024 * 1024);
 
@@ -197,14 +195,8 @@ TEST(TcpClientTest, SendToAReaderThatNeverReadsEndsAtTheDeadlineOrAtTheWake)
     waker.join();
 }
 
-TEST(TcpClientTest, SendAfterThePeerResetFailsWithoutEndingTheProcess)
+TEST_F(ConnectedClientTest, SendAfterThePeerResetFailsWithoutEndingTheProcess)
 {
-    vxtest::LoopbackListener listener;
-    TcpClient client;
-    ASSERT_TRUE(client.open());
-    ASSERT_EQ(ConnectWithin(client, listener.Port()), TcpClient::ConnectStep::Connected);
-    auto peer = listener.Accept();
-    ASSERT_TRUE(peer);
     peer->Reset();
     bool failed = false;
     // The first send after a reset may still be taken; a later one meets the reset.
