@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimeEdit>
+#include <QTimer>
 
 namespace {
 
@@ -177,6 +178,37 @@ TEST_F(TimerPageTest, ApplyWithTheBoxClearCancels)
     EXPECT_TRUE(PeerStaysQuiet());
     EXPECT_EQ(Stored("HardwareStartingupTime"), QStringLiteral("06.45"));
     EXPECT_EQ(Stored("HardwareStartingupType"), QStringLiteral("2")) << "a cancel keeps the stored type";
+}
+
+// The page's own timer ticks while software timing runs or the page is shown, and not otherwise;
+// a page shown again shows the time at once.
+TEST_F(TimerPageTest, OwnTimerTicksOnlyWhenItHasSomethingToDo)
+{
+    WriteSettingFile({"[---TIMER ON/OFF---]", "SoftStartingUpEn=1"});
+    theApp.LoadTimerConfig();
+    OpenFrame();
+    m_page = &m_frame->m_wndExtBar.m_timerPage;
+    auto activeTimers = [this] {
+        std::vector<int> periods;
+        for (const QTimer* timer : m_page->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+            if (timer->isActive())
+                periods.push_back(timer->interval());
+        }
+        return periods;
+    };
+    ShowPage(ID_PAGE_SCENE);
+    ASSERT_FALSE(m_page->isVisible());
+    EXPECT_TRUE(activeTimers().empty()) << "hidden and not timing";
+    m_page->SetDlgItemText(IDC_TIMER_CLOCK, QString());
+    ShowPage(ID_PAGE_TIMER);
+    EXPECT_FALSE(m_page->GetDlgItemText(IDC_TIMER_CLOCK).isEmpty());
+    EXPECT_EQ(activeTimers(), std::vector<int>{1000});
+    Click(Control(IDC_TIMER_SOFT_APPLY));
+    ShowPage(ID_PAGE_SCENE);
+    EXPECT_EQ(activeTimers(), std::vector<int>{1000}) << "software timing runs while the page is hidden";
+    m_page->OnSoftApply();
+    EXPECT_TRUE(activeTimers().empty());
+    EXPECT_TRUE(PeerStaysQuiet());
 }
 
 // A file with software and hardware boxes both set opens as software timing; once the software
