@@ -249,6 +249,37 @@ TEST_F(MatrixCommandsTest, TreeChoicesSwitchMatrixAndWallInTheirOrders)
     EXPECT_EQ(m_peers[0].Read(11 + 5), wall + QByteArray("1All."));
 }
 
+TEST_F(MatrixCommandsTest, SelectionQueuesItsUnitsRowByRowBeforeTheWallCommand)
+{
+    // Two rows by three columns from row 1, column 1 of a four-column wall, on one shared line.
+    theApp.m_settings.m_ports[1].m_strEnable = QStringLiteral("0");
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("1");
+    OpenFrame();
+    vxtest::DragUnits(*m_view, 1, 1, 2, 3);
+    const QByteArray wall = WallSourceFrame();
+    ASSERT_FALSE(wall.isEmpty());
+
+    ClickMatrixInput(3);
+    EXPECT_EQ(m_peers[0].Read(6 * 7 + 11), HexBytes("BB040102040655"
+                                                    "BB040102040755"
+                                                    "BB040102040855"
+                                                    "BB040102040A55"
+                                                    "BB040102040B55"
+                                                    "BB040102040C55") +
+                                               wall);
+    EXPECT_EQ(m_view->m_nPendingSwitches, 6);
+    // The batch as it was queued: the six switches in unit order, the wall's command last.
+    const uint8_t units[] = {6, 7, 8, 10, 11, 12};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_EQ(m_view->m_queue[n].m_nKind, uint8_t(CommandKind::MatrixSwitch)) << n;
+        EXPECT_EQ(m_view->m_queue[n].m_nArg3, units[n]) << n;
+        EXPECT_EQ(m_view->m_queue[n].m_nArg2, 3) << n;
+        EXPECT_EQ(m_view->m_nMatrixRoute[0][units[n] - 1], 3) << n;
+    }
+    EXPECT_EQ(m_view->m_queue[6].m_nKind, uint8_t(CommandKind::Wall));
+    EXPECT_EQ(m_view->m_nMatrixRoute[0][8], 0); // unit 9 is outside the selection
+}
+
 TEST_F(MatrixCommandsTest, ManualMappingUnderBothLanguages)
 {
     for (uint8_t language : {0, 1}) {
