@@ -8,6 +8,7 @@
 #include "link/wall_frame.h"
 #include "platform/gbk.h"
 #include "res/command_ids.h"
+#include "settings/input_source_catalog.h"
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
 #include "workspace/main_frame_services.h"
@@ -479,6 +480,32 @@ TEST_F(MatrixCommandsTest, CycleStepsOfATwoFrameProtocolKeepWithinTheBatch)
     EXPECT_EQ(m_view->CycleTimer().interval(), 60000 + (10 + 10) * 254);
     EXPECT_EQ(m_view->m_queue[253].m_nArg3, 127);
     EXPECT_EQ(m_view->m_queue[253].m_nCopy, 1);
+    Click(ID_CYCLE_RUN);
+}
+
+TEST_F(MatrixCommandsTest, BatchEndMarkerClosesEverySelectionBatchAndEveryCycleStep)
+{
+    theApp.m_settings.m_matrix[2].m_strType = QStringLiteral("HDMI_FWM");
+    MatrixCycleSettings& cycle = theApp.m_settings.m_cycle;
+    cycle.m_strSelEn[0][0] = QStringLiteral("1");
+    cycle.m_strSelEn[0][1] = QStringLiteral("1");
+    OpenFrame();
+    theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI"));
+    theApp.m_nMatrixInput[2] = 1;
+    vxtest::DragUnits(*m_view, 0, 0, 0, 2);
+    const QByteArray three("PH01WW0201NTPH01WW0202NTPH01WS0203NT");
+    m_view->SwitchMatrixSource();
+    EXPECT_EQ(m_peers[3].Read(36), three);
+    // With linkage the wall's command joins the batch but is no switch of it.
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("1");
+    m_view->SwitchWallSource();
+    EXPECT_EQ(m_peers[3].Read(36), three);
+
+    // Each step of the cycle is a batch of its own: its last switch carries the marker.
+    Click(ID_CYCLE_RUN);
+    EXPECT_EQ(m_peers[3].Read(24), QByteArray("PH01WW0101NTPH01WS0102NT"));
+    StepCycle();
+    EXPECT_EQ(m_peers[3].Read(24), QByteArray("PH01WW0101NTPH01WS0102NT"));
     Click(ID_CYCLE_RUN);
 }
 
