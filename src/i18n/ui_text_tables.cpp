@@ -163,6 +163,10 @@ constexpr UiTextEntry kMsgTextRows[] = {
     {40241, "所选文件不是图片！", "The chosen file is not a picture!"},
     {40242, "标志图片保存失败！", "The logo could not be saved!"},
     {40243, "产品类型保存失败，程序未重启！", "The board type could not be saved; the program did not restart!"},
+    // What a screen reader says for controls that show no text.
+    {40260, "主菜单", "Main menu"},
+    {40261, "增大", "Increase"},
+    {40262, "减小", "Decrease"},
     // The debug window's auto-send interval, refused.
     {40200, "请输入 100 到 10000 之间的整数。", "Please enter an integer between 100 and 10000."},
     {40201, "请输入一个整数。", "Please enter an integer."},

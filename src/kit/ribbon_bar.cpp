@@ -1,7 +1,11 @@
 // The ribbon widget's rendering of the model and its bindings to the registry's actions. UI thread only.
 #include "kit/ribbon_bar.h"
 
+#include "i18n/ui_text.h"
+#include "res/string_ids.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -230,10 +234,20 @@ void RibbonBar::buildTabRow()
         if (tb.panelImage >= 0)
             button->setIcon(panelIcon(tb.panelImage));
         button->setToolButtonStyle(tb.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+        // An icon-only button reads as its tool tip.
+        button->setAccessibleName(tb.text.isEmpty() ? tb.toolTip : tb.text);
         if (!tb.menu.empty()) {
             auto* menu = new QMenu(button);
-            for (const RibbonElement& e : tb.menu)
-                menu->addAction(bindAction(e));
+            // One choice among the items: the menu marks it with a radio mark.
+            QActionGroup* group = tb.exclusiveMenu ? new QActionGroup(menu) : nullptr;
+            for (const RibbonElement& e : tb.menu) {
+                QAction* act = bindAction(e);
+                if (group) {
+                    act->setCheckable(true);
+                    group->addAction(act);
+                }
+                menu->addAction(act);
+            }
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
         }
@@ -372,6 +386,8 @@ QWidget* RibbonBar::makeEdit(RibbonElement& element)
     label->setTextFormat(Qt::PlainText);
     h->addWidget(label);
     auto* edit = new QLineEdit(element.value, box);
+    edit->setAccessibleName(element.text);
+    label->setBuddy(edit);
     edit->setFixedWidth(element.width);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     h->addWidget(edit);
@@ -398,6 +414,8 @@ QWidget* RibbonBar::makeEdit(RibbonElement& element)
         for (int step : {+1, -1}) {
             auto* arrow = new QToolButton(spin);
             arrow->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
+            arrow->setAccessibleName(GetUiText(step > 0 ? IDS_SPIN_UP : IDS_SPIN_DOWN));
+            arrow->setAccessibleDescription(element.text);
             arrow->setFixedSize(14, 10);
             arrow->setAutoRepeat(true);
             connect(arrow, &QToolButton::clicked, this, [this, id, edit, step, lo, hi] {
@@ -422,7 +440,8 @@ QWidget* RibbonBar::makeCombo(RibbonElement& element)
     auto* combo = new QComboBox(m_page);
     combo->addItems(element.items);
     combo->setCurrentIndex(element.selected);
-    combo->setFixedWidth(element.width);
+    // At least the given width, and wide enough for the longest item in either language.
+    combo->setFixedWidth(std::max(element.width, combo->sizeHint().width()));
     combo->setContextMenuPolicy(Qt::NoContextMenu);
     const CommandId id = element.id;
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, id](int index) {

@@ -66,6 +66,7 @@ struct RibbonTabButton {
     QString description;
     int panelImage = -1;
     std::vector<RibbonElement> menu; // buttons only
+    bool exclusiveMenu = false;      // the menu's items are one choice: radio marks
 };
 
 class RibbonModel {

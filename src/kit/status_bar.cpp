@@ -1,6 +1,10 @@
 // Status panes and their clicks. UI thread only.
 #include "kit/status_bar.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QMouseEvent>
 
@@ -37,18 +41,29 @@ StatusBar::StatusBar(CommandRegistry& registry, QWidget* parent) : QStatusBar(pa
 {
     setObjectName(QStringLiteral("vxStatusBar"));
     setSizeGripEnabled(false);
-    // The five panes carry long fixed texts; at the frame's width of 1080 they fit only in a slightly
-    // smaller face than the widgets' default.
     QFont small = font();
     small.setPixelSize(kPanePixelSize);
     setFont(small);
 }
 
+int StatusBar::PaneHeight() const
+{
+    // The ink of the tallest characters the panes show, and the line of the face, whichever is taller.
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.boundingRect(QStringLiteral("通讯端口：([_gjpqy|]) 矩阵选择"));
+    return std::max(metrics.height(), ink.height()) + 2;
+}
+
 StatusPane* StatusBar::makePane(CommandId id, const QString& text, bool isStatic)
 {
     auto* pane = new StatusPane(id, text, !isStatic, this);
-    if (!isStatic)
+    pane->setMinimumHeight(PaneHeight());
+    if (!isStatic) {
         connect(pane, &StatusPane::clicked, &m_registry, [this](CommandId cmd) { m_registry.dispatch(cmd); });
+        QAction* act = m_registry.action(id);
+        pane->setEnabled(act->isEnabled());
+        connect(act, &QAction::changed, pane, [pane, act] { pane->setEnabled(act->isEnabled()); });
+    }
     m_panes.push_back(pane);
     return pane;
 }

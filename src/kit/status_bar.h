@@ -12,6 +12,8 @@
 
 namespace vx {
 
+// A clickable pane follows the enabled state its command's update rule gives: a pane the rule
+// disables looks disabled, ignores clicks and says so to accessibility.
 class StatusPane : public QLabel {
     Q_OBJECT
 public:
@@ -40,6 +42,10 @@ private:
 class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
+    // The panes' face: the longest texts of both languages (network mode's connection text, the
+    // longest matrix tag) fit side by side in a frame 1080 pixels wide only in a face a little
+    // smaller than the widgets' default; each pane is as tall as its text including what hangs
+    // below the baseline (underscores, brackets, descenders, the Chinese face).
     static constexpr int kPanePixelSize = 10;
 
     explicit StatusBar(CommandRegistry& registry, QWidget* parent = nullptr);
@@ -55,6 +61,8 @@ public:
 
 private:
     StatusPane* makePane(CommandId id, const QString& text, bool isStatic);
+    // The height a pane needs for a whole line of text in the bar's face.
+    int PaneHeight() const;
 
     CommandRegistry& m_registry;
     std::vector<StatusPane*> m_panes;

@@ -1,10 +1,16 @@
 // The style table and how a row becomes the application's palette and style sheet. UI thread only.
 #include "kit/visual_style.h"
 
+#include "kit/status_bar.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace vx {
 
@@ -54,7 +60,73 @@ QPalette PaletteOf(const VisualStyleRow& row)
     return pal;
 }
 
+double Luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+// Body text needs 4.5 : 1; a disabled element's text is drawn fainter but not below 2.5 : 1.
+constexpr double kReadable = 4.5;
+constexpr double kDisabledReadable = 2.5;
+
+// The preferred text colour when it reads well on every background, else black or white.
+QColor ReadableOn(const QColor& preferred, std::initializer_list<QColor> backgrounds)
+{
+    auto worst = [&](const QColor& text) {
+        double least = 21;
+        for (const QColor& bg : backgrounds)
+            least = std::min(least, VisualStyle::contrast(text, bg));
+        return least;
+    };
+    if (worst(preferred) >= kReadable)
+        return preferred;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return worst(black) >= worst(white) ? black : white;
+}
+
+// A grey between the text and the background: visibly fainter, still readable.
+QColor FaintOn(const QColor& text, const QColor& top, const QColor& bottom)
+{
+    const QColor mid((top.red() + bottom.red()) / 2, (top.green() + bottom.green()) / 2,
+                     (top.blue() + bottom.blue()) / 2);
+    QColor best = text;
+    // Move from the background towards the text until the faint text reads on both ends.
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor c(int(mid.red() + (text.red() - mid.red()) * t), int(mid.green() + (text.green() - mid.green()) * t),
+                       int(mid.blue() + (text.blue() - mid.blue()) * t));
+        if (VisualStyle::contrast(c, top) >= kDisabledReadable + 0.3 && VisualStyle::contrast(c, bottom) >= kDisabledReadable + 0.3) {
+            best = c;
+            break;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+double VisualStyle::contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ElementColors VisualStyle::elementColors(const VisualStyleRow& row)
+{
+    ElementColors c;
+    c.text = ReadableOn(row.caption, {row.ribbonTop, row.ribbonBottom});
+    c.hoverBackground = row.highlight.lighter(160);
+    c.hoverText = ReadableOn(c.text, {c.hoverBackground});
+    c.pressedBackground = row.highlight.lighter(125);
+    c.pressedText = ReadableOn(c.text, {c.pressedBackground});
+    c.disabledText = FaintOn(c.text, row.ribbonTop, row.ribbonBottom);
+    return c;
+}
 
 const VisualStyleRow* VisualStyle::find(CommandId id)
 {
@@ -67,10 +139,10 @@ const VisualStyleRow* VisualStyle::find(CommandId id)
 
 QString VisualStyle::styleSheet(const VisualStyleRow& row)
 {
+    const ElementColors colors = elementColors(row);
     const QString top = row.ribbonTop.name();
     const QString bottom = row.ribbonBottom.name();
-    const QString caption = row.caption.name();
-    const QString hover = row.highlight.lighter(160).name();
+    const QString border = row.ribbonBottom.darker(125).name();
     // The ribbon, its panels and the status bar carry object names so one sheet reaches them all.
     return QStringLiteral(
                "#vxRibbon { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }\n"
@@ -78,20 +150,26 @@ QString VisualStyle::styleSheet(const VisualStyleRow& row)
                " border-top: 1px solid %2; border-bottom: 1px solid %5; }\n"
                "#vxRibbonPanel { border-right: 1px solid %5; }\n"
                "#vxRibbonPanel QLabel, #vxRibbonPanelCaption { color: %3; }\n"
+               "#vxRibbonPanel QLabel:disabled { color: %6; }\n"
                "#vxRibbonTabs::tab { padding: 3px 14px; border: 1px solid transparent;"
-               " border-bottom: none; }\n"
+               " border-bottom: none; color: %3; }\n"
                "#vxRibbonTabs::tab:selected { background: %1; border-color: %5; }\n"
+               "#vxRibbonTabs::tab:hover { background: %4; color: %8; }\n"
                "#vxRibbon QToolButton { color: %3; border: 1px solid transparent; border-radius: 2px;"
                " padding: 1px; }\n"
                "#vxRibbon QToolButton[popupMode=\"2\"] { padding-right: 10px; }\n"
                "#vxRibbonAppButton::menu-indicator { image: none; }\n"
-               "#vxRibbon QToolButton:hover { background: %4; border-color: %5; }\n"
-               "#vxRibbon QToolButton:disabled { color: %6; }\n"
+               "#vxRibbon QToolButton:hover { background: %4; border-color: %5; color: %8; }\n"
+               "#vxRibbon QToolButton:pressed, #vxRibbon QToolButton:checked { background: %9;"
+               " border-color: %5; color: %10; }\n"
+               "#vxRibbon QToolButton:disabled { color: %6; background: transparent; border-color: transparent; }\n"
                "#vxStatusBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
                " color: %3; }\n"
-               "#vxStatusBar QLabel { color: %3; padding: 0px 2px; font-size: 10px; }\n")
-        .arg(top, bottom, caption, hover, row.ribbonBottom.darker(125).name(),
-             row.caption.lightness() > 128 ? row.caption.darker(170).name() : QStringLiteral("#8c8c8c"));
+               "#vxStatusBar QLabel { color: %3; padding: 0px 2px; font-size: %7px; }\n"
+               "#vxStatusBar QLabel:disabled { color: %6; }\n")
+        .arg(top, bottom, colors.text.name(), colors.hoverBackground.name(), border, colors.disabledText.name())
+        .arg(StatusBar::kPanePixelSize)
+        .arg(colors.hoverText.name(), colors.pressedBackground.name(), colors.pressedText.name());
 }
 
 bool VisualStyle::apply(CommandId id)

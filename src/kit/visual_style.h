@@ -24,6 +24,17 @@ struct VisualStyleRow {
     QColor caption;    // panel captions and tab texts on the ribbon
 };
 
+// The colours of the ribbon's and the status bar's elements in each state, as a style's sheet
+// draws them. Every text stays readable on the background it is drawn on.
+struct ElementColors {
+    QColor text;               // on the ribbon's gradient
+    QColor hoverBackground;
+    QColor hoverText;
+    QColor pressedBackground;  // also a checked element
+    QColor pressedText;
+    QColor disabledText;       // on the ribbon's gradient; fainter than text, still readable
+};
+
 class VisualStyle {
 public:
     static constexpr CommandId kFirst = 32831;
@@ -39,6 +50,9 @@ public:
     static CommandId applied();
     // The style sheet of a row (exposed so tests can see each style differs).
     static QString styleSheet(const VisualStyleRow& row);
+    static ElementColors elementColors(const VisualStyleRow& row);
+    // The contrast of two colours as the accessibility guidelines measure it: 1 to 21.
+    static double contrast(const QColor& a, const QColor& b);
 };
 
 } // namespace vx

@@ -211,8 +211,12 @@ void CInterfaceSetupDlg::OnChooseLogo()
     chooser.setFileMode(QFileDialog::ExistingFile);
     chooser.setDirectory(QDir::currentPath());
     chooser.setNameFilter(kLogoFilter);
-    if (auto* files = chooser.findChild<QFileSystemModel*>())
+    if (auto* files = chooser.findChild<QFileSystemModel*>()) {
         files->setNameFilters(kLogoPatterns);
+        // Choosing the filter in the chooser's list applies its own reading of the text, which
+        // matches no file; the pictures' patterns come back after it.
+        connect(&chooser, &QFileDialog::filterSelected, files, [files] { files->setNameFilters(kLogoPatterns); });
+    }
 
     const bool bChosen = FileRunner() ? FileRunner()(chooser) : chooser.exec() == QDialog::Accepted;
     const QStringList chosen = chooser.selectedFiles();

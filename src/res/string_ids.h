@@ -119,6 +119,11 @@ inline constexpr uint32_t IDS_SEARCH_FAILURE = 40128;
 inline constexpr uint32_t IDS_SEARCH_HINT = 40129;
 inline constexpr uint32_t IDS_SEARCH_UNUSED = 40130;
 
+// Accessible names of controls that show no text: the application button and the spin arrows
+inline constexpr uint32_t IDS_MAIN_MENU = 40260;
+inline constexpr uint32_t IDS_SPIN_UP = 40261;
+inline constexpr uint32_t IDS_SPIN_DOWN = 40262;
+
 // Fixed string resources (not in the text tables)
 inline constexpr uint32_t IDS_OLE_INIT_FAILED = 100;    // "OLE Init Fail"
 inline constexpr uint32_t IDR_MAINFRAME = 128;          // document template strings, classic menu

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 // Resources of a static library must be pulled in by name.
@@ -360,6 +361,8 @@ bool CMainFrame::CreateRibbon()
                                      QPixmap(QStringLiteral(":/res/ribbon_large_320.png")));
     m_wndRibbonBar.setPanelImages(QPixmap(QStringLiteral(":/res/ribbon_panel_349.png")));
     m_wndRibbonBar.setApplicationButtonImage(QPixmap(QStringLiteral(":/res/app_button_361.png")));
+    // The button shows only its image; a screen reader names it by what it opens.
+    m_wndRibbonBar.applicationButton()->setAccessibleName(GetUiText(IDS_MAIN_MENU));
 
     const vx::RibbonCategories cats = vx::BuildRibbon(m_wndRibbonBar.model(), theApp.m_nUserLevel,
                                                       theApp.m_settings.m_strBoardType, theApp.m_settings.m_cycle);

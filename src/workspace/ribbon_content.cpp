@@ -231,6 +231,7 @@ void BuildTabButtons(RibbonModel& model)
     style.text = QStringLiteral("Style");
     style.toolTip = QStringLiteral("Modify Style");
     style.description = QStringLiteral("Select Style");
+    style.exclusiveMenu = true;
     for (const StyleItem& item : kStyleMenu) {
         RibbonElement e;
         e.id = item.id;

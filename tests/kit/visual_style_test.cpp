@@ -51,3 +51,32 @@ TEST(VisualStyle, ApplyingChangesTheApplicationOrNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(VisualStyleColors, EveryStateOfAnElementStaysReadableInEveryStyle)
+{
+    for (vx::CommandId id = vx::VisualStyle::kFirst; id <= vx::VisualStyle::kLast; ++id) {
+        const vx::VisualStyleRow* row = vx::VisualStyle::find(id);
+        ASSERT_NE(row, nullptr) << id;
+        if (!row->selects)
+            continue;
+        SCOPED_TRACE(row->name);
+        const vx::ElementColors c = vx::VisualStyle::elementColors(*row);
+        using vx::VisualStyle;
+        for (const QColor& ribbon : {row->ribbonTop, row->ribbonBottom}) {
+            EXPECT_GE(VisualStyle::contrast(c.text, ribbon), 4.5);
+            // Fainter than an enabled element, and still readable.
+            EXPECT_GE(VisualStyle::contrast(c.disabledText, ribbon), 2.5);
+            EXPECT_LT(VisualStyle::contrast(c.disabledText, ribbon), VisualStyle::contrast(c.text, ribbon));
+        }
+        EXPECT_GE(VisualStyle::contrast(c.hoverText, c.hoverBackground), 4.5);
+        EXPECT_GE(VisualStyle::contrast(c.pressedText, c.pressedBackground), 4.5);
+        // The sheet draws with these colours.
+        const QString sheet = VisualStyle::styleSheet(*row);
+        for (const QColor& used : {c.text, c.hoverText, c.pressedText, c.disabledText})
+            EXPECT_TRUE(sheet.contains(used.name())) << used.name().toStdString();
+    }
+}
+
+} // namespace

@@ -373,6 +373,7 @@ TEST_F(LogoTest, TheChooserOffersItsOneFilterAndListsJpegAndBmpFilesInAnyCase)
     for (const char* name : {"a.jpg", "B.BMP", "c.JPG", "d.bmp", "e.png", "f.txt", "g.jpeg"})
         m_dir.write(QString::fromLatin1(name), "x");
     QStringList listed;
+    QStringList listedAfterPick;
     QStringList filters;
     CInterfaceSetupDlg::SetFileDialogRunner([&](QFileDialog& chooser) {
         filters = chooser.nameFilters();
@@ -381,16 +382,34 @@ TEST_F(LogoTest, TheChooserOffersItsOneFilterAndListsJpegAndBmpFilesInAnyCase)
         if (model == nullptr)
             return false;
         const QModelIndex root = model->index(m_dir.path());
-        vxtest::WaitUntil([&] {
-            QCoreApplication::processEvents();
-            return model->rowCount(root) >= 6;
-        });
-        QTest::qWait(50); // anything further would have arrived by now
-        for (int row = 0; row < model->rowCount(root); ++row) {
-            const QModelIndex item = model->index(row, 0, root);
-            if (!model->isDir(item)) // folders are listed to move through
-                listed.append(item.data().toString());
-        }
+        const auto files = [&] {
+            vxtest::WaitUntil([&] {
+                QCoreApplication::processEvents();
+                return model->rowCount(root) >= 6;
+            });
+            QTest::qWait(50); // anything further would have arrived by now
+            QStringList names;
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                const QModelIndex item = model->index(row, 0, root);
+                if (!model->isDir(item)) // folders are listed to move through
+                    names.append(item.data().toString());
+            }
+            names.sort();
+            return names;
+        };
+        listed = files();
+        // The operator picks the one filter in the chooser's own list: the same files stay listed.
+        auto* types = chooser.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        EXPECT_NE(types, nullptr);
+        if (types == nullptr)
+            return false;
+        QTest::mouseClick(types, Qt::LeftButton);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_NE(popup, nullptr);
+        if (popup == nullptr)
+            return false;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup, Qt::Key_Return);
+        listedAfterPick = files();
         return false; // cancelled
     });
     withDialog([&](CInterfaceSetupDlg& d) {
@@ -398,9 +417,10 @@ TEST_F(LogoTest, TheChooserOffersItsOneFilterAndListsJpegAndBmpFilesInAnyCase)
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     EXPECT_EQ(filters, QStringList{QStringLiteral("图片文件(*.jpg;*.bmp)")});
-    listed.sort();
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("B.BMP"), QStringLiteral("Logo.jpg"), QStringLiteral("a.jpg"),
-                                   QStringLiteral("c.JPG"), QStringLiteral("d.bmp")}));
+    const QStringList pictures = {QStringLiteral("B.BMP"), QStringLiteral("Logo.jpg"), QStringLiteral("a.jpg"),
+                                  QStringLiteral("c.JPG"), QStringLiteral("d.bmp")};
+    EXPECT_EQ(listed, pictures);
+    EXPECT_EQ(listedAfterPick, pictures);
     // Cancelling changes nothing.
     EXPECT_EQ(m_dir.read(QStringLiteral("Logo.jpg")), oldLogo);
     EXPECT_TRUE(boxes.shown().empty());
