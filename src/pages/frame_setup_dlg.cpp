@@ -27,11 +27,15 @@ CFrameSetupDlg::CFrameSetupDlg(QWidget* parent) : vx::KitFormPage(IDD, parent)
     m_chkEnable = AddControl<QCheckBox>(IDC_FRAME_ENABLE, QStringLiteral("使用框架效果"));
     m_chkEnable->setGeometry(vx::DluRect(14, 12, 140, 12));
     connect(m_chkEnable, &QCheckBox::clicked, this, [this] { UpdateEnable(); });
-    AddControl<QLabel>(IDC_FRAME_H_LABEL, QStringLiteral("水平框架尺寸调节："))->setGeometry(vx::DluRect(14, 34, 145, 10));
+    auto* labelH = AddControl<QLabel>(IDC_FRAME_H_LABEL, QStringLiteral("水平框架尺寸调节："));
+    labelH->setGeometry(vx::DluRect(14, 34, 145, 10));
     m_sliderH = AddControl<QSlider>(IDC_FRAME_H_SLIDER, Qt::Horizontal);
+    labelH->setBuddy(m_sliderH);
     m_sliderH->setGeometry(vx::DluRect(10, 46, 150, 18));
-    AddControl<QLabel>(IDC_FRAME_V_LABEL, QStringLiteral("垂直框架尺寸调节："))->setGeometry(vx::DluRect(14, 74, 145, 10));
+    auto* labelV = AddControl<QLabel>(IDC_FRAME_V_LABEL, QStringLiteral("垂直框架尺寸调节："));
+    labelV->setGeometry(vx::DluRect(14, 74, 145, 10));
     m_sliderV = AddControl<QSlider>(IDC_FRAME_V_SLIDER, Qt::Horizontal);
+    labelV->setBuddy(m_sliderV);
     m_sliderV->setGeometry(vx::DluRect(10, 86, 150, 18));
     for (QSlider* slider : {m_sliderH, m_sliderV}) {
         slider->setTickPosition(QSlider::TicksBelow);

@@ -35,8 +35,11 @@ CKeypadFuncDlg::CKeypadFuncDlg(QWidget* parent) : vx::KitFormPage(IDD, parent)
         connect(key, &QPushButton::clicked, this, [this, id] { OnRemoteKey(id); });
     }
     AddControl<QGroupBox>(IDC_KEYPAD_SN_GROUP, QStringLiteral("发送SN码"))->setGeometry(vx::DluRect(7, 124, 156, 72));
-    AddControl<QLabel>(0, QStringLiteral("SN:"))->setGeometry(vx::DluRect(15, 139, 16, 8));
+    auto* label = AddControl<QLabel>(0, QStringLiteral("SN:"));
+    label->setGeometry(vx::DluRect(15, 139, 16, 8));
     m_editSerial = AddControl<CLimitEdit>(IDC_KEYPAD_SERIAL);
+    // A screen reader names the edit by its label.
+    label->setBuddy(m_editSerial);
     m_editSerial->setGeometry(vx::DluRect(33, 136, 84, 14));
     m_editSerial->installEventFilter(this);
     auto* send = AddControl<QPushButton>(IDC_KEYPAD_SEND, QStringLiteral("发送"));

@@ -9,15 +9,11 @@
 namespace {
 
 // The character a key press types, as the filter judges it; 0 for a key that types none (arrows,
-// Delete, Home, Tab, Enter, Escape: these always reach the edit, Backspace is judged as 8).
+// Delete, Home, Tab, Enter, Escape: these always reach the edit, Backspace is judged as 8). The
+// clipboard keys on Insert and Delete (Shift+Insert, Ctrl+Insert, Shift+Delete) type no character
+// either and reach the edit as they are; only Ctrl+C, Ctrl+V and Ctrl+X are judged, as 3, 22, 24.
 char32_t TypedChar(const QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste))
-        return 22;
-    if (event->matches(QKeySequence::Copy))
-        return 3;
-    if (event->matches(QKeySequence::Cut))
-        return 24;
     const int key = event->key();
     if (key == Qt::Key_Backspace)
         return 8;

@@ -1,6 +1,7 @@
 // The scene rename dialog. UI thread only.
 #include "pages/scene_rename_dlg.h"
 
+#include "pages/control_names.h"
 #include "pages/scene_seup_dlg.h"
 #include "res/control_ids.h"
 
@@ -35,6 +36,7 @@ CSceneRenameDlg::~CSceneRenameDlg() = default;
 
 bool CSceneRenameDlg::OnInitDialog()
 {
+    vx::NameControlsByText(*this, {{IDC_SCENE_RENAME_EDIT, IDC_SCENE_RENAME_LABEL}});
     m_edtName->setText(m_page->SceneList()->currentText());
     m_edtName->selectAll();
     m_edtName->setFocus();

@@ -3,6 +3,7 @@
 
 #include "kit/message_box.h"
 #include "link/wall_link.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 #include "settings/input_source_catalog.h"
 #include "settings/setting_file.h"
@@ -70,9 +71,12 @@ bool CSceneSeupDlg::OnInitDialog()
     SetDlgItemText(IDC_SCENE_INTERVAL, QString::number(m_loopEdits.m_nInterval));
     LoadSceneNames();
     FillSceneList();
-    // The loop's timer runs for the page's whole life; only the loop's run flag makes a tick send.
+    // The loop is stopped, so its timer waits for Start.
     ArmLoopTimer();
     GetDlgItem(IDC_SCENE_MINI)->setEnabled(false);
+    vx::NameControlsByText(*this, {{IDC_SCENE_START, IDC_SCENE_START_LABEL},
+                                   {IDC_SCENE_END, IDC_SCENE_END_LABEL},
+                                   {IDC_SCENE_INTERVAL, IDC_SCENE_INTERVAL_LABEL}});
     return true;
 }
 
@@ -173,8 +177,12 @@ void CSceneSeupDlg::SetTimerSeam(TimerSeam seam)
 void CSceneSeupDlg::ArmLoopTimer()
 {
     m_nLoopPeriodMs = vx::SceneLoop::PeriodMs(m_loopEdits.m_nInterval);
+    // A stopped loop's ticks send nothing; its timer does not wake an idle console for them.
+    const int period = m_loop.IsRunning() ? m_nLoopPeriodMs : 0;
     if (m_timerSeam)
-        m_timerSeam(m_nLoopPeriodMs);
+        m_timerSeam(period);
+    else if (period > 0)
+        m_loopTimer.start(period);
     else
-        m_loopTimer.start(m_nLoopPeriodMs);
+        m_loopTimer.stop();
 }

@@ -22,7 +22,8 @@ class CSceneSeupDlg : public vx::KitFormPage {
     Q_OBJECT
 public:
     static constexpr uint32_t IDD = IDD_SCENE_SETUP;
-    // Arms the loop's timer with a period; the page's own timer unless a test puts its own.
+    // Arms the loop's timer with a period, or stops it with 0 while the loop is stopped; the page's
+    // own timer unless a test puts its own.
     using TimerSeam = std::function<void(int nPeriodMs)>;
 
     explicit CSceneSeupDlg(QWidget* parent = nullptr);
@@ -42,6 +43,7 @@ public:
     void OnTimer();
 
     void SetTimerSeam(TimerSeam seam);
+    // The period of the loop's steps, whether the loop runs or not.
     int LoopPeriodMs() const { return m_nLoopPeriodMs; }
     QComboBox* SceneList() const { return m_cboScenes; }
 

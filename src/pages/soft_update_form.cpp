@@ -71,15 +71,20 @@ bool CSoftUpdateForm::OnInitDialog()
 {
     m_editDiskState->setText(GetUiText(kDiskNotFoundText));
     m_editFilePath->setText(GetUiText(kSelectFileText));
-    // A text longer than its edit shows from its start.
-    m_editDiskState->setCursorPosition(0);
-    m_editFilePath->setCursorPosition(0);
+    // A text longer than its edit shows from its start, and whole as the edit's tip: the edits are
+    // disabled, so they cannot be scrolled.
+    for (QLineEdit* edit : {m_editDiskState, m_editFilePath}) {
+        edit->setCursorPosition(0);
+        edit->setToolTip(edit->text());
+    }
     return true;
 }
 
 void CSoftUpdateForm::OnSelectFile()
 {
     const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TQ38(*.bin)"));
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         m_editFilePath->setText(path);
+        m_editFilePath->setToolTip(path);
+    }
 }

@@ -40,8 +40,11 @@ CSoftewareDialDlg::CSoftewareDialDlg(QWidget* parent) : vx::KitFormPage(IDD, par
 {
     resize(vx::DluSize(170, 222));
     AddControl<QGroupBox>(IDC_DIAL_GROUP, QStringLiteral("软拔码设置"))->setGeometry(vx::DluRect(7, 5, 156, 104));
-    AddControl<QLabel>(IDC_DIAL_CODE_LABEL, QStringLiteral("识别码："))->setGeometry(vx::DluRect(15, 22, 50, 10));
+    auto* label = AddControl<QLabel>(IDC_DIAL_CODE_LABEL, QStringLiteral("识别码："));
+    label->setGeometry(vx::DluRect(15, 22, 50, 10));
     m_editCode = AddControl<QLineEdit>(IDC_DIAL_CODE);
+    // A screen reader names the edit by its label.
+    label->setBuddy(m_editCode);
     m_editCode->setGeometry(vx::DluRect(66, 19, 44, 14));
     m_editCode->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_editCode));
     m_editCode->installEventFilter(this);

@@ -3,6 +3,7 @@
 
 #include "link/queued_batch.h"
 #include "link/shaped_splice.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 #include "workspace/vexilo_view.h"
 
@@ -112,6 +113,12 @@ bool CSpcialShapedSpliceDlg::OnInitDialog()
     m_cboForm->clear();
     m_cboForm->addItems({vx::kSpliceLandscape, vx::kSplicePortrait});
     m_cboForm->setCurrentIndex(0);
+    vx::NameControlsByText(*this, {{IDC_SPLICE_USE, IDC_SPLICE_USE_LABEL},
+                                   {IDC_SPLICE_FORM, IDC_SPLICE_FORM_LABEL},
+                                   {IDC_SPLICE_WIDTH, IDC_SPLICE_WIDTH_LABEL},
+                                   {IDC_SPLICE_HEIGHT, IDC_SPLICE_HEIGHT_LABEL},
+                                   {IDC_SPLICE_ROW_START, IDC_SPLICE_ROW_LABEL},
+                                   {IDC_SPLICE_COL_START, IDC_SPLICE_COL_LABEL}});
     return true;
 }
 

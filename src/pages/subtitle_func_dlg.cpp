@@ -5,6 +5,7 @@
 #include "kit/message_box.h"
 #include "link/wall_command.h"
 #include "link/wall_link.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 
 #include <QComboBox>
@@ -100,6 +101,15 @@ bool CSubtitleFuncDlg::OnInitDialog()
     m_edtPausePos->setText(m_strPausePos);
     FillOptionLists();
     ReadOptions();
+    // The caption edit has no label; the button that sends it names it.
+    vx::NameControlsByText(*this, {{IDC_SUBTITLE_PAUSE_POS, IDC_SUBTITLE_PAUSE_LABEL},
+                                   {IDC_SUBTITLE_SIZE, IDC_SUBTITLE_SIZE_LABEL},
+                                   {IDC_SUBTITLE_POS, IDC_SUBTITLE_POS_LABEL},
+                                   {IDC_SUBTITLE_COLOR, IDC_SUBTITLE_COLOR_LABEL},
+                                   {IDC_SUBTITLE_SPEED, IDC_SUBTITLE_SPEED_LABEL},
+                                   {IDC_SUBTITLE_BACKGROUND, IDC_SUBTITLE_BACKGROUND_LABEL},
+                                   {IDC_SUBTITLE_DELAY, IDC_SUBTITLE_DELAY_LABEL},
+                                   {IDC_SUBTITLE_TEXT, IDC_SUBTITLE_SEND}});
     return true;
 }
 

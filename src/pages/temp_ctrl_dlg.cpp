@@ -23,8 +23,11 @@ CTempCtrlDlg::CTempCtrlDlg(QWidget* parent) : vx::KitFormPage(IDD, parent)
         x += 50;
     }
     AddRadioGroup({IDC_TEMP_OFF, IDC_TEMP_ON, IDC_TEMP_AUTO});
-    AddControl<QLabel>(IDC_TEMP_LABEL, QStringLiteral("自动温度设置"))->setGeometry(vx::DluRect(14, 36, 70, 10));
+    auto* label = AddControl<QLabel>(IDC_TEMP_LABEL, QStringLiteral("自动温度设置"));
+    label->setGeometry(vx::DluRect(14, 36, 70, 10));
     m_cboTemperature = AddControl<QComboBox>(IDC_TEMP_LEVEL);
+    // A screen reader relates the combo to its label.
+    label->setBuddy(m_cboTemperature);
     m_cboTemperature->setGeometry(vx::DluRect(88, 33, 60, 14));
     for (const char* text : vx::kAutoTemperatureTexts)
         m_cboTemperature->addItem(QString::fromUtf8(text));

@@ -4,6 +4,7 @@
 #include "app/vexilo_app.h"
 #include "link/queued_batch.h"
 #include "link/wall_link.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 #include "workspace/main_frame.h"
 
@@ -117,6 +118,8 @@ CTimerFuncForm::~CTimerFuncForm() = default;
 bool CTimerFuncForm::OnInitDialog()
 {
     LoadTimerSettings();
+    // The clock shows from the start, not one tick later.
+    SetDlgItemText(IDC_TIMER_CLOCK, FormatClockTime(m_clock()));
     // The schedule runs from the start, so a stored run state switches the wall without anyone
     // opening the page.
     if (m_timerSeam)
@@ -124,6 +127,11 @@ bool CTimerFuncForm::OnInitDialog()
     else
         m_scheduleTimer.start(kTickMs);
     UpdateControlStates();
+    // A software time is named by its box, a hardware time by its group.
+    vx::NameControlsByText(*this, {{IDC_TIMER_SOFT_ON_TIME, IDC_TIMER_SOFT_ON},
+                                   {IDC_TIMER_SOFT_OFF_TIME, IDC_TIMER_SOFT_OFF},
+                                   {IDC_TIMER_HARD_ON_TIME, IDC_TIMER_HARD_ON_GROUP},
+                                   {IDC_TIMER_HARD_OFF_TIME, IDC_TIMER_HARD_OFF_GROUP}});
     return true;
 }
 

@@ -6,6 +6,13 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace {
 
 using vxtest::UnitPageTest;
@@ -84,3 +91,68 @@ TEST_F(UnitPageTest, NoSelectionOrNoLinkSendsOnlyWhatNeedsNoSelectionAndShowsNot
 }
 
 } // namespace
+
+namespace {
+
+// Every control of the unit pages and of the picture window is found by a screen reader: a button,
+// radio or check box by its visible text, with its click as the press action; an edit, combo or
+// slider by the label before it.
+void CheckAccessible(QWidget& root)
+{
+    for (QWidget* control : root.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&root) || control->parentWidget() == nullptr)
+            continue;
+        const bool input = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QComboBox*>(control) != nullptr ||
+                           qobject_cast<QAbstractSlider*>(control) != nullptr;
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (button == nullptr && !input)
+            continue;
+        // The combo's own list and line edit are parts of the combo.
+        if (qobject_cast<QComboBox*>(control->parentWidget()) != nullptr)
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(face, nullptr);
+        const QString name = face->text(QAccessible::Name);
+        SCOPED_TRACE(control->metaObject()->className());
+        if (button != nullptr) {
+            if (!button->text().isEmpty())
+                EXPECT_EQ(name, button->text());
+            else
+                EXPECT_FALSE(name.isEmpty()) << "unnamed icon button";
+            // A disabled button offers no action.
+            if (!button->isEnabled())
+                continue;
+            ASSERT_NE(face->actionInterface(), nullptr);
+            EXPECT_TRUE(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())
+                        || face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+                << name.toStdString();
+        } else {
+            // A read-only edit that shows a fixed text is read by its value.
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            if (edit != nullptr && edit->isReadOnly())
+                continue;
+            EXPECT_FALSE(name.isEmpty()) << "unnamed input";
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(UnitPageTest, EveryControlOfThePagesAndThePictureWindowIsNamed)
+{
+    for (uint8_t language : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(language));
+        OpenFrame(language);
+        for (uint32_t command : {ID_PAGE_FRAME, ID_PAGE_OTHER, ID_PAGE_PANEL, ID_PAGE_DIAL, ID_PAGE_UPGRADE,
+                                 ID_PAGE_TEMPERATURE, ID_PAGE_KEYPAD}) {
+            SCOPED_TRACE(command);
+            CheckAccessible(*Page(command));
+        }
+        m_view->OnImageAdjust();
+        QWidget* dialog = m_view->m_pImageAdjustDlg.data();
+        ASSERT_NE(dialog, nullptr);
+        CheckAccessible(*dialog);
+        dialog->close();
+        m_frame.reset();
+    }
+}

@@ -82,6 +82,12 @@ TEST_F(KeypadTest, TypedKeysAreFilteredAPasteWithCtrlIsNot)
     QGuiApplication::clipboard()->setText(QStringLiteral("0123456789 0123456789 0123456789"));
     PressWithCtrl(Qt::Key_V);
     EXPECT_EQ(Edit()->text(), QStringLiteral("0123456789 012345678"));
+
+    // Shift+Insert types no character: the edit pastes on its own, unfiltered, within the limit.
+    Edit()->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("a-b c"));
+    QTest::keyClick(Edit(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Edit()->text(), QStringLiteral("a-b c"));
 }
 
 TEST_F(KeypadTest, SerialGoesOutAsTheWallFrameThenTheTextOnALaterTick)

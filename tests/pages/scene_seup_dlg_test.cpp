@@ -209,8 +209,32 @@ TEST_F(ScenePageTest, LoopRecallsItsRangeAndStops)
     m_page->OnTimer();
     EXPECT_EQ(ReadFrameHex(), AllUnitsFrame("A102"));
     Click(Button(IDC_SCENE_LOOP_STOP));
-    EXPECT_EQ(m_armed.back(), 3000);
+    EXPECT_EQ(m_armed.back(), 0) << "a stopped loop keeps no timer running";
+    EXPECT_EQ(m_page->LoopPeriodMs(), 3000);
     m_page->OnTimer();
+    EXPECT_TRUE(PeerStaysQuiet());
+}
+
+// The page's own timer runs only while the loop does, at the loop's interval.
+TEST_F(ScenePageTest, OwnTimerRunsOnlyWhileTheLoopRuns)
+{
+    OpenFrame();
+    ShowPage(ID_PAGE_SCENE);
+    m_page = &m_frame->m_wndExtBar.m_scenePage;
+    auto activeTimers = [this] {
+        std::vector<int> periods;
+        for (const QTimer* timer : m_page->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+            if (timer->isActive())
+                periods.push_back(timer->interval());
+        }
+        return periods;
+    };
+    EXPECT_TRUE(activeTimers().empty()) << "an idle page wakes nothing";
+    TypeInto(Edit(IDC_SCENE_INTERVAL), QStringLiteral("2"));
+    Click(Button(IDC_SCENE_LOOP_START));
+    EXPECT_EQ(activeTimers(), std::vector<int>{2000});
+    Click(Button(IDC_SCENE_LOOP_STOP));
+    EXPECT_TRUE(activeTimers().empty());
     EXPECT_TRUE(PeerStaysQuiet());
 }
 

@@ -26,6 +26,8 @@ TEST_P(UpdatePageTest, UpgradeGoesToAllUnitsTheLoadingSectionIsDisabled)
                         IDC_UPDATE_SELECT, IDC_UPDATE_COPY})
         EXPECT_FALSE(page->GetDlgItem(id)->isEnabled()) << id;
     EXPECT_TRUE(page->m_editFilePath->isReadOnly());
+    // The English disk text is longer than its disabled edit: the whole text is its tip.
+    EXPECT_EQ(page->m_editDiskState->toolTip(), page->m_editDiskState->text());
     // A click on the disabled buttons does nothing.
     Click(*page, IDC_UPDATE_SELECT);
     Click(*page, IDC_UPDATE_COPY);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimeEdit>
 
 namespace {
@@ -58,6 +59,11 @@ TEST_F(TimerPageTest, SoftwareTimingResumesFromTheFile)
     Open({"SoftTimerRunEn=1", "SoftStartingUpEn=1", "SoftShutDownEn=1", "SoftStartingupTime=08.00",
           "SoftShutDownTime=20.00"});
     EXPECT_EQ(m_armed, (std::vector<int>{1000}));
+    // The clock shows from the opening, before the first tick.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(m_page->GetDlgItemText(IDC_TIMER_CLOCK))
+                    .hasMatch())
+        << m_page->GetDlgItemText(IDC_TIMER_CLOCK).toStdString();
     EXPECT_TRUE(Control(IDC_TIMER_SOFT_ON)->isChecked());
     EXPECT_EQ(Time(IDC_TIMER_SOFT_ON_TIME)->time(), QTime(8, 0));
     EXPECT_FALSE(Time(IDC_TIMER_SOFT_ON_TIME)->isEnabled());

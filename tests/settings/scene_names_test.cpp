@@ -83,6 +83,34 @@ TEST(SceneNameInput, LineBreaksEndTheName)
     EXPECT_EQ(vx::SceneNameFromInput(QString()), QString());
 }
 
+// A typed name longer than a read returns is cut to whole characters, so what the page shows is what
+// the next start reads back, never half a double-byte character.
+TEST_F(SettingsFileTest, ALongNameIsKeptToWhatAReadReturns)
+{
+    const int limit = vx::ProfileFile::kMaxValueBytes;
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {QString(limit, QLatin1Char('a')), QString(limit, QLatin1Char('a'))},
+        {QString(limit + 40, QLatin1Char('a')), QString(limit, QLatin1Char('a'))},
+        // 129 two-byte characters are 258 bytes; the 130th would end at byte 260.
+        {QString(200, QChar(0x5385)), QString(129, QChar(0x5385))},
+        {QLatin1Char('a') + QString(200, QChar(0x5385)), QLatin1Char('a') + QString(129, QChar(0x5385))},
+    };
+    for (const auto& c : cases) {
+        const QString name = vx::SceneNameFromInput(c.typed);
+        EXPECT_EQ(name, c.kept) << c.typed.size();
+        {
+            vx::ProfileFile ini = vx::OpenSettingFile();
+            vx::SaveSceneName(ini, 9, name);
+            ini.save();
+        }
+        vx::ProfileFile ini = vx::OpenSettingFile();
+        EXPECT_EQ(vx::LoadSceneNames(ini)[8], name) << c.typed.size();
+    }
+}
+
 TEST(TimerTexts, TimesReadAsATimeOfDay)
 {
     struct Case {
