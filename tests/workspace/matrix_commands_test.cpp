@@ -8,6 +8,7 @@
 #include "link/wall_frame.h"
 #include "platform/gbk.h"
 #include "res/command_ids.h"
+#include "settings/input_source_catalog.h"
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
 #include "workspace/main_frame_services.h"
@@ -249,6 +250,37 @@ TEST_F(MatrixCommandsTest, TreeChoicesSwitchMatrixAndWallInTheirOrders)
     EXPECT_EQ(m_peers[0].Read(11 + 5), wall + QByteArray("1All."));
 }
 
+TEST_F(MatrixCommandsTest, SelectionQueuesItsUnitsRowByRowBeforeTheWallCommand)
+{
+    // Two rows by three columns from row 1, column 1 of a four-column wall, on one shared line.
+    theApp.m_settings.m_ports[1].m_strEnable = QStringLiteral("0");
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("1");
+    OpenFrame();
+    vxtest::DragUnits(*m_view, 1, 1, 2, 3);
+    const QByteArray wall = WallSourceFrame();
+    ASSERT_FALSE(wall.isEmpty());
+
+    ClickMatrixInput(3);
+    EXPECT_EQ(m_peers[0].Read(6 * 7 + 11), HexBytes("BB040102040655"
+                                                    "BB040102040755"
+                                                    "BB040102040855"
+                                                    "BB040102040A55"
+                                                    "BB040102040B55"
+                                                    "BB040102040C55") +
+                                               wall);
+    EXPECT_EQ(m_view->m_nPendingSwitches, 6);
+    // The batch as it was queued: the six switches in unit order, the wall's command last.
+    const uint8_t units[] = {6, 7, 8, 10, 11, 12};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_EQ(m_view->m_queue[n].m_nKind, uint8_t(CommandKind::MatrixSwitch)) << n;
+        EXPECT_EQ(m_view->m_queue[n].m_nArg3, units[n]) << n;
+        EXPECT_EQ(m_view->m_queue[n].m_nArg2, 3) << n;
+        EXPECT_EQ(m_view->m_nMatrixRoute[0][units[n] - 1], 3) << n;
+    }
+    EXPECT_EQ(m_view->m_queue[6].m_nKind, uint8_t(CommandKind::Wall));
+    EXPECT_EQ(m_view->m_nMatrixRoute[0][8], 0); // unit 9 is outside the selection
+}
+
 TEST_F(MatrixCommandsTest, ManualMappingUnderBothLanguages)
 {
     for (uint8_t language : {0, 1}) {
@@ -448,6 +480,32 @@ TEST_F(MatrixCommandsTest, CycleStepsOfATwoFrameProtocolKeepWithinTheBatch)
     EXPECT_EQ(m_view->CycleTimer().interval(), 60000 + (10 + 10) * 254);
     EXPECT_EQ(m_view->m_queue[253].m_nArg3, 127);
     EXPECT_EQ(m_view->m_queue[253].m_nCopy, 1);
+    Click(ID_CYCLE_RUN);
+}
+
+TEST_F(MatrixCommandsTest, BatchEndMarkerClosesEverySelectionBatchAndEveryCycleStep)
+{
+    theApp.m_settings.m_matrix[2].m_strType = QStringLiteral("HDMI_FWM");
+    MatrixCycleSettings& cycle = theApp.m_settings.m_cycle;
+    cycle.m_strSelEn[0][0] = QStringLiteral("1");
+    cycle.m_strSelEn[0][1] = QStringLiteral("1");
+    OpenFrame();
+    theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI"));
+    theApp.m_nMatrixInput[2] = 1;
+    vxtest::DragUnits(*m_view, 0, 0, 0, 2);
+    const QByteArray three("PH01WW0201NTPH01WW0202NTPH01WS0203NT");
+    m_view->SwitchMatrixSource();
+    EXPECT_EQ(m_peers[3].Read(36), three);
+    // With linkage the wall's command joins the batch but is no switch of it.
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("1");
+    m_view->SwitchWallSource();
+    EXPECT_EQ(m_peers[3].Read(36), three);
+
+    // Each step of the cycle is a batch of its own: its last switch carries the marker.
+    Click(ID_CYCLE_RUN);
+    EXPECT_EQ(m_peers[3].Read(24), QByteArray("PH01WW0101NTPH01WS0102NT"));
+    StepCycle();
+    EXPECT_EQ(m_peers[3].Read(24), QByteArray("PH01WW0101NTPH01WS0102NT"));
     Click(ID_CYCLE_RUN);
 }
 
