@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimeEdit>
-#include <QTimer>
 
 namespace {
 
@@ -188,14 +187,7 @@ TEST_F(TimerPageTest, OwnTimerTicksOnlyWhenItHasSomethingToDo)
     theApp.LoadTimerConfig();
     OpenFrame();
     m_page = &m_frame->m_wndExtBar.m_timerPage;
-    auto activeTimers = [this] {
-        std::vector<int> periods;
-        for (const QTimer* timer : m_page->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-            if (timer->isActive())
-                periods.push_back(timer->interval());
-        }
-        return periods;
-    };
+    auto activeTimers = [this] { return ActiveTimers(*m_page); };
     ShowPage(ID_PAGE_SCENE);
     ASSERT_FALSE(m_page->isVisible());
     EXPECT_TRUE(activeTimers().empty()) << "hidden and not timing";
