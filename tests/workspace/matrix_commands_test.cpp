@@ -329,6 +329,18 @@ TEST_F(MatrixCommandsTest, IdEditStoresTheAddressAndRewritesOnlyTheAddrKeys)
         EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7") << text;
     }
     EXPECT_EQ(Ini(), expected);
+
+    // Under an HDMI source the edit is the HDMI matrix's address alone.
+    theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI"));
+    Type(ID_MATRIX_ID_SWITCH, QStringLiteral("9"));
+    EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7");
+    EXPECT_EQ(theApp.m_settings.m_matrix[1].m_strAddr, "1");
+    EXPECT_EQ(theApp.m_settings.m_matrix[2].m_strAddr, "9");
+    const int hdmi = expected.indexOf("---HDMI MATRIX CONFIG---");
+    const int hdmiAddr = expected.indexOf("Addr=1", hdmi);
+    ASSERT_GT(hdmiAddr, hdmi);
+    expected.replace(hdmiAddr, 6, "Addr=9");
+    EXPECT_EQ(Ini(), expected);
 }
 
 TEST_F(MatrixCommandsTest, InputRenameRunsTheRenameDialogForTheCurrentMatrix)
