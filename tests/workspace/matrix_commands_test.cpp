@@ -38,6 +38,7 @@ protected:
     void SetUp() override
     {
         m_savedLanguage = g_language;
+        m_savedSettings = theApp.m_settings;
         g_language = 1;
         theApp.m_nUserLevel = 0;
         vxtest::ResetSettings(4, 4);
@@ -80,6 +81,9 @@ protected:
     {
         m_frame.reset();
         EXPECT_EQ(theApp.m_pView, nullptr);
+        // Later tests of this program find the settings (cycle mode and marks included) as before.
+        theApp.m_settings = m_savedSettings;
+        theApp.m_nMatrixInput = {};
         g_language = m_savedLanguage;
     }
 
@@ -173,6 +177,7 @@ protected:
     std::unique_ptr<CMainFrame> m_frame;
     CVexiloView* m_view = nullptr;
     uint8_t m_savedLanguage = 1;
+    AppSettings m_savedSettings;
 };
 
 TEST_F(MatrixCommandsTest, SwitchAllSendsTheChosenInputToEveryOutputOutsideTheQueue)
