@@ -286,6 +286,51 @@ TEST_F(MatrixCommandsTest, SelectionQueuesItsUnitsRowByRowBeforeTheWallCommand)
     EXPECT_EQ(m_view->m_nMatrixRoute[0][8], 0); // unit 9 is outside the selection
 }
 
+TEST_F(MatrixCommandsTest, LinkageBatchesOfTheLargestWallKeepWithinTheQueueAndKeepTheWallCommand)
+{
+    // 225 units of a two-frame protocol need 450 entries: 127 switches fit beside the wall's command.
+    theApp.m_settings.m_strPanelMaxRow = QStringLiteral("15");
+    theApp.m_settings.m_strPanelMaxCol = QStringLiteral("15");
+    theApp.m_settings.m_matrix[0].m_strType = QStringLiteral("AV_OTHER");
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("1");
+    OpenFrame();
+    vxtest::DragUnits(*m_view, 0, 0, 14, 14);
+    theApp.m_nMatrixInput[0] = 5;
+    const auto& queue = m_view->m_queue;
+    auto expectSwitches = [&](int nFirst, int nCount) {
+        for (int n = 0; n < nCount; ++n) {
+            const CommandQueueEntry& entry = queue[nFirst + n];
+            ASSERT_EQ(entry.m_nKind, uint8_t(CommandKind::MatrixSwitch)) << n;
+            EXPECT_EQ(entry.m_nArg3, n / 2 + 1) << n;
+            EXPECT_EQ(entry.m_nCopy, n % 2) << n;
+        }
+    };
+
+    m_view->m_nMatrixRoute = {};
+    m_view->SwitchMatrixSource();
+    EXPECT_EQ(m_view->m_nQueueCount, 255);
+    expectSwitches(0, 254);
+    EXPECT_EQ(queue[254].m_nKind, uint8_t(CommandKind::Wall));
+    EXPECT_EQ(m_view->m_nPendingSwitches, 127);
+    // Only the switches queued change the routes shown.
+    EXPECT_EQ(m_view->m_nMatrixRoute[0][126], 5);
+    EXPECT_EQ(m_view->m_nMatrixRoute[0][127], 0);
+
+    m_view->SwitchWallSource();
+    EXPECT_EQ(m_view->m_nQueueCount, 255);
+    EXPECT_EQ(queue[0].m_nKind, uint8_t(CommandKind::Wall));
+    expectSwitches(1, 254);
+    EXPECT_EQ(m_view->m_nPendingSwitches, 127);
+
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("0");
+    m_view->SwitchMatrixSource();
+    EXPECT_EQ(m_view->m_nQueueCount, 254);
+    expectSwitches(0, 254);
+    EXPECT_EQ(m_view->m_nPendingSwitches, 127);
+    m_view->m_nQueueCount = 0;
+    m_view->m_bQueueRun = false;
+}
+
 TEST_F(MatrixCommandsTest, ManualMappingUnderBothLanguages)
 {
     for (uint8_t language : {0, 1}) {
