@@ -22,6 +22,39 @@ StatusPane::StatusPane(CommandId id, const QString& text, bool clickable, QWidge
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 }
 
+void StatusPane::HoldSizeForDigits()
+{
+    m_bHoldDigits = true;
+    FitHeldSize();
+}
+
+void StatusPane::FitHeldSize()
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    QChar widest = QLatin1Char('0');
+    for (char d = '1'; d <= '9'; ++d) {
+        if (metrics.horizontalAdvance(QLatin1Char(d)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(d);
+    }
+    QString sample = text();
+    for (QChar& ch : sample) {
+        if (ch.isDigit())
+            ch = widest;
+    }
+    const QMargins margins = contentsMargins();
+    const int width = metrics.horizontalAdvance(sample) + margins.left() + margins.right() + 2 * margin() +
+                      2 * frameWidth() + 2;
+    setFixedSize(width, std::max(sizeHint().height(), minimumHeight()));
+}
+
+void StatusPane::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (m_bHoldDigits && (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange))
+        FitHeldSize();
+}
+
 void StatusPane::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = m_clickable && event->button() == Qt::LeftButton;

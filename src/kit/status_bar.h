@@ -25,6 +25,10 @@ public:
     QString GetText() const { return text(); }
     // Paints the pane now rather than at the next turn of the event loop.
     void Redraw() { repaint(); }
+    // For a pane whose text changes only in its digits (a clock): fixes its size to that of the
+    // text with the face's widest digit in every digit's place, so a new text never makes the bar
+    // lay itself out and repaint every pane again.
+    void HoldSizeForDigits();
 
 signals:
     void clicked(vx::CommandId id);
@@ -32,11 +36,16 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A held size follows the face and padding of the style in force.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void FitHeldSize();
+
     CommandId m_id;
     bool m_clickable;
     bool m_pressed = false;
+    bool m_bHoldDigits = false;
 };
 
 class StatusBar : public QStatusBar {

@@ -197,7 +197,8 @@ bool CMainFrame::CreateStatusBar()
     m_wndStatusBar.AddElement(ID_STATUS_BOARD_TYPE, GetBoardTypeText(), false);
     m_wndStatusBar.AddSeparator();
     m_wndStatusBar.AddElement(ID_STATUS_SPACER, QString(), true, 1);
-    m_wndStatusBar.AddExtendedElement(ID_STATUS_CLOCK, kVersionText + FormatClockTime(m_clock()), true);
+    m_wndStatusBar.AddExtendedElement(ID_STATUS_CLOCK, kVersionText + FormatClockTime(m_clock()), true)
+        ->HoldSizeForDigits();
     return true;
 }
 
