@@ -15,6 +15,8 @@
 #include "workspace/vexilo_view.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -379,6 +381,16 @@ TEST_F(MatrixCommandsTest, IdEditStoresTheAddressAndRewritesOnlyTheAddrKeys)
         EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7") << text;
     }
     EXPECT_EQ(Ini(), expected);
+    // A number pasted with the line break it was copied with is no number of the range either.
+    QLineEdit* edit = Edit(ID_MATRIX_ID_SWITCH);
+    QApplication::clipboard()->setText(QStringLiteral("8\n"));
+    edit->setFocus();
+    edit->selectAll();
+    edit->paste();
+    ASSERT_EQ(edit->text(), "8\n");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "7");
+    EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7");
 
     // Under an HDMI source the edit is the HDMI matrix's address alone.
     theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI"));
