@@ -8,8 +8,14 @@
 #include "res/command_ids.h"
 #include "workspace/workspace_bar1.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTabBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
 
 const std::array<uint32_t, CWorkspaceBar2::kTabCount> CWorkspaceBar2::kTabCommands = {
     ID_PAGE_DIAL,  ID_PAGE_SUBTITLE, ID_PAGE_SCENE, ID_PAGE_FRAME,       ID_PAGE_OTHER,
@@ -38,6 +44,8 @@ constexpr LevelDefaultPage kLevelDefaultPages[] = {
 CWorkspaceBar2::CWorkspaceBar2(QWidget* parent) : QWidget(parent), m_wndTabs(this)
 {
     vx::SetDlgCtrlID(&m_wndTabs, kTabsId);
+    m_wndScroll.hide();
+    connect(&m_wndScroll, &QScrollBar::valueChanged, this, [this](int value) { m_wndTabs.move(0, -value); });
 }
 
 CWorkspaceBar2::~CWorkspaceBar2() = default;
@@ -56,7 +64,7 @@ void CWorkspaceBar2::CreatePages()
     m_wndTabs.setTabPosition(QTabWidget::North);
     m_wndTabs.setTabsClosable(false);
     m_wndTabs.setMovable(false);
-    m_wndTabs.setGeometry(0, 0, width(), height());
+    LayoutTabs();
 
     // Pages open (and start their timers) in this order, which is not the tab order.
     vx::KitFormPage* const creationOrder[] = {
@@ -96,6 +104,7 @@ void CWorkspaceBar2::ShowPages(uint32_t nCommand)
         m_wndTabs.setTabVisible(tab, false);
     }
     m_wndTabs.tabBar()->updateGeometry();
+    LayoutTabs();
 }
 
 uint32_t CWorkspaceBar2::GetDefaultPageForLevel() const
@@ -116,9 +125,58 @@ vx::KitFormPage* CWorkspaceBar2::TabPage(int tab)
     return tab >= 0 && tab < kTabCount ? tabOrder[tab] : nullptr;
 }
 
+int CWorkspaceBar2::NeededTabsHeight() const
+{
+    const QWidget* page = m_bPagesCreated ? m_wndTabs.currentWidget() : nullptr;
+    if (page == nullptr)
+        return 0;
+    // The pages place their controls by hand, so the page's height is where its lowest control
+    // ends, below the tab row and inside the tab window's frame.
+    constexpr int kBottomMargin = 6;
+    const int frame = m_wndTabs.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &m_wndTabs);
+    const QRect controls = page->childrenRect();
+    const int contentBottom = controls.isEmpty() ? 0 : controls.bottom() + 1;
+    return m_wndTabs.tabBar()->sizeHint().height() + 2 * frame + contentBottom + kBottomMargin;
+}
+
+void CWorkspaceBar2::LayoutTabs()
+{
+    if (!m_bPagesCreated)
+        return;
+    const int needed = NeededTabsHeight();
+    if (needed <= height()) {
+        m_wndScroll.hide();
+        m_wndScroll.setValue(0);
+        m_wndTabs.setGeometry(0, 0, width(), height());
+        return;
+    }
+    // The pages are drawn for the bar's width: the scroll bar takes no more of it than the page
+    // leaves free, down to a width a pointer still hits.
+    constexpr int kMinScrollWidth = 8;
+    const int frame = m_wndTabs.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &m_wndTabs);
+    const QRect controls = m_wndTabs.currentWidget()->childrenRect();
+    const int neededWidth = (controls.isEmpty() ? 0 : controls.right() + 1) + 2 * frame + 2;
+    const int barWidth = std::clamp(width() - neededWidth, kMinScrollWidth, m_wndScroll.sizeHint().width());
+    m_wndScroll.setRange(0, needed - height());
+    m_wndScroll.setPageStep(height());
+    m_wndScroll.setSingleStep(20);
+    m_wndScroll.setGeometry(width() - barWidth, 0, barWidth, height());
+    m_wndScroll.show();
+    m_wndScroll.raise();
+    m_wndTabs.setGeometry(0, -m_wndScroll.value(), width() - barWidth, needed);
+}
+
 void CWorkspaceBar2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_bPagesCreated)
-        m_wndTabs.setGeometry(0, 0, event->size().width(), event->size().height());
+    LayoutTabs();
+}
+
+void CWorkspaceBar2::wheelEvent(QWheelEvent* event)
+{
+    // The wheel over a part of a page that takes none scrolls a page taller than the bar.
+    if (m_wndScroll.isVisible())
+        QCoreApplication::sendEvent(&m_wndScroll, event);
+    else
+        QWidget::wheelEvent(event);
 }

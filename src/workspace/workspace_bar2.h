@@ -17,6 +17,7 @@
 #include "res/dialog_ids.h"
 
 #include <QRect>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -59,9 +60,20 @@ public:
     CKeypadFuncDlg m_keypadPage;
     CTimerFuncForm m_timerPage;
 
+    // The height the tab window needs to show the shown page whole; 0 before the pages exist.
+    int NeededTabsHeight() const;
+    // Stands at the bar's right edge while the shown page is taller than the bar.
+    QScrollBar* PageScrollBar() { return &m_wndScroll; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The tab window fills the bar; a page taller than the bar makes the tab window as tall as the
+    // page and scrolls it, so no control of the page is out of reach on a short frame.
+    void LayoutTabs();
+
+    QScrollBar m_wndScroll{Qt::Vertical, this};
     bool m_bPagesCreated = false;
 };

@@ -6,9 +6,13 @@
 #include "i18n/ui_text.h"
 #include "kit/control_id.h"
 #include "res/command_ids.h"
+#include "res/control_ids.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -181,6 +185,51 @@ TEST_F(WorkspaceBar2Test, TabsFillTheBar)
     Open(1);
     m_bar->resize(300, 450);
     EXPECT_EQ(m_bar->m_wndTabs.geometry(), QRect(0, 0, 300, 450));
+}
+
+// The frame starts 675 pixels high, which leaves the bar less height than the taller pages take: the
+// page then scrolls, every control stays reachable and none is cut at the right edge.
+TEST_F(WorkspaceBar2Test, APageTallerThanTheBarScrollsToItsLowestControl)
+{
+    Open(8);
+    m_bar->ShowPages(ID_PAGE_SUBTITLE);
+    m_bar->resize(260, 300);
+    QWidget* send = vx::FindDlgItem(&m_bar->m_subtitlePage, IDC_SUBTITLE_SEND);
+    ASSERT_NE(send, nullptr);
+    auto sendInBar = [&] {
+        return QRect(send->mapTo(m_bar.get(), QPoint(0, 0)), send->size());
+    };
+    QScrollBar* scroll = m_bar->PageScrollBar();
+    ASSERT_TRUE(scroll->isVisible());
+    EXPECT_EQ(scroll->geometry().right(), m_bar->width() - 1);
+    EXPECT_GT(sendInBar().bottom(), m_bar->height());
+    // Every control keeps its whole width beside the scroll bar.
+    for (QWidget* control : m_bar->m_subtitlePage.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            EXPECT_LT(control->mapTo(m_bar.get(), QPoint(control->width() - 1, 0)).x(), scroll->x()) << vx::GetDlgCtrlID(control);
+        }
+    }
+
+    // The wheel over an empty spot of the page (which the page leaves to the bar) scrolls it down to
+    // the page's end.
+    for (int turn = 0; turn < 10; ++turn) {
+        QWheelEvent wheel(QPointF(5, 5), m_bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_bar.get(), &wheel);
+    }
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    EXPECT_TRUE(QRect(QPoint(0, 0), m_bar->size()).contains(sendInBar())) << sendInBar().bottom();
+
+    // A page that fits stands at the top again, filling the bar, without the scroll bar.
+    m_bar->ShowPages(ID_PAGE_FRAME);
+    EXPECT_FALSE(scroll->isVisible());
+    EXPECT_EQ(m_bar->m_wndTabs.geometry(), QRect(0, 0, 260, 300));
+    // A taller bar needs no scrolling for the subtitle page either.
+    m_bar->ShowPages(ID_PAGE_SUBTITLE);
+    EXPECT_TRUE(scroll->isVisible());
+    m_bar->resize(260, 600);
+    EXPECT_FALSE(scroll->isVisible());
+    EXPECT_EQ(m_bar->m_wndTabs.geometry(), QRect(0, 0, 260, 600));
 }
 
 TEST_F(WorkspaceBar2Test, HiddenPagesKeepTheirPlaceAndParent)
