@@ -199,10 +199,11 @@ TEST_P(NetLinkLossTest, LinkGoesDownOnceAndTheNextOpeningReconnectsWithOneWriter
             // leaving the event loop alone until the writer has tried.
             peer->Reset();
             std::this_thread::sleep_for(50ms);
-            for (int n = 0; n < 20 && link.m_bNetConnected; ++n) {
+            for (int n = 0; n < 20 && link.m_nNetSendFailures == 0; ++n) {
                 link.SendRawText(0, false, QString(4000, QLatin1Char('x')));
                 std::this_thread::sleep_for(20ms);
             }
+            ASSERT_GT(link.m_nNetSendFailures, 0); // the writer met it, not the notifier
         }
         break;
     }
