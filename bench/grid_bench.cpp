@@ -5,11 +5,11 @@
 #include "res/command_ids.h"
 #include "settings/input_source_catalog.h"
 #include "support/temp_dir.h"
+#include "widget_bench_main.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
 #include "workspace/vexilo_view.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTest>
 
@@ -105,10 +105,5 @@ int main(int argc, char** argv)
     // console's work, not the disk's.
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
         qputenv("TMPDIR", "/dev/shm");
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vxbench::RunWidgetBenchmarks(argc, argv);
 }

@@ -6,12 +6,12 @@
 #include "app/vexilo_app.h"
 #include "support/pty_pair.h"
 #include "support/temp_dir.h"
+#include "widget_bench_main.h"
 #include "workspace/vexilo_view.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -106,10 +106,5 @@ BENCHMARK(BM_IdleConsole)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vxbench::RunWidgetBenchmarks(argc, argv);
 }

@@ -43,7 +43,10 @@ using R = TimerControlRule;
 } // namespace
 
 // Software and hardware timing exclude each other: while one is in use the other's controls are
-// disabled, and a running software timer locks its times.
+// disabled, and a running software timer locks its times. The hardware use boxes are enabled while
+// hardware timing is in use: only a file with software and hardware boxes both set reaches that state
+// from software timing, where they were disabled, and a box left disabled there could never be
+// cleared again.
 const std::array<TimerControlRow, 15> kTimerControlRows = {{
     //  control                       software box set      no box      hardware box set
     {IDC_TIMER_SOFT_ON,          R::Keep,              R::On,      R::Off},
@@ -51,12 +54,12 @@ const std::array<TimerControlRow, 15> kTimerControlRows = {{
     {IDC_TIMER_SOFT_ON_TIME,     R::OnWhenSoftOnIdle,  R::Off,     R::Off},
     {IDC_TIMER_SOFT_OFF_TIME,    R::OnWhenSoftOffIdle, R::Off,     R::Off},
     {IDC_TIMER_SOFT_APPLY,       R::On,                R::Off,     R::Off},
-    {IDC_TIMER_HARD_ON_USE,      R::Off,               R::On,      R::Keep},
+    {IDC_TIMER_HARD_ON_USE,      R::Off,               R::On,      R::On},
     {IDC_TIMER_HARD_ON_TIME,     R::Off,               R::Off,     R::OnWhenHardOn},
     {IDC_TIMER_HARD_ON_ONCE,     R::Off,               R::Off,     R::OnWhenHardOn},
     {IDC_TIMER_HARD_ON_DAILY,    R::Off,               R::Off,     R::OnWhenHardOn},
     {IDC_TIMER_HARD_ON_APPLY,    R::Off,               R::Off,     R::OnWhenHardOn},
-    {IDC_TIMER_HARD_OFF_USE,     R::Off,               R::On,      R::Keep},
+    {IDC_TIMER_HARD_OFF_USE,     R::Off,               R::On,      R::On},
     {IDC_TIMER_HARD_OFF_TIME,    R::Off,               R::Off,     R::OnWhenHardOff},
     {IDC_TIMER_HARD_OFF_ONCE,    R::Off,               R::Off,     R::OnWhenHardOff},
     {IDC_TIMER_HARD_OFF_DAILY,   R::Off,               R::Off,     R::OnWhenHardOff},

@@ -118,14 +118,10 @@ CTimerFuncForm::~CTimerFuncForm() = default;
 bool CTimerFuncForm::OnInitDialog()
 {
     LoadTimerSettings();
-    // The clock shows from the start, not one tick later.
-    SetDlgItemText(IDC_TIMER_CLOCK, FormatClockTime(m_clock()));
+    ShowClockTime();
     // The schedule runs from the start, so a stored run state switches the wall without anyone
     // opening the page.
-    if (m_timerSeam)
-        m_timerSeam(kTickMs);
-    else
-        m_scheduleTimer.start(kTickMs);
+    ArmSchedule();
     UpdateControlStates();
     // A software time is named by its box, a hardware time by its group.
     vx::NameControlsByText(*this, {{IDC_TIMER_SOFT_ON_TIME, IDC_TIMER_SOFT_ON},
@@ -143,10 +139,44 @@ void CTimerFuncForm::SetClock(Clock clock)
 void CTimerFuncForm::SetTimerSeam(TimerSeam seam)
 {
     m_timerSeam = std::move(seam);
-    if (m_timerSeam) {
+    m_scheduleTimer.stop();
+    m_nArmedMs = -1;
+    ArmSchedule();
+}
+
+void CTimerFuncForm::ArmSchedule()
+{
+    // Hidden and not timing, a tick would change nothing an operator sees or the wall receives.
+    const int period = m_values.m_bSoftRun || isVisible() ? kTickMs : 0;
+    // A running timer keeps its phase.
+    if (period == m_nArmedMs)
+        return;
+    m_nArmedMs = period;
+    if (m_timerSeam)
+        m_timerSeam(period);
+    else if (period > 0)
+        m_scheduleTimer.start(period);
+    else
         m_scheduleTimer.stop();
-        m_timerSeam(kTickMs);
-    }
+}
+
+void CTimerFuncForm::ShowClockTime()
+{
+    SetDlgItemText(IDC_TIMER_CLOCK, FormatClockTime(m_clock()));
+}
+
+void CTimerFuncForm::showEvent(QShowEvent* event)
+{
+    vx::KitFormPage::showEvent(event);
+    // The clock of a page shown again is current at once.
+    ShowClockTime();
+    ArmSchedule();
+}
+
+void CTimerFuncForm::hideEvent(QHideEvent* event)
+{
+    vx::KitFormPage::hideEvent(event);
+    ArmSchedule();
 }
 
 bool CTimerFuncForm::IsChecked(uint32_t id) const
@@ -202,6 +232,7 @@ void CTimerFuncForm::OnSoftCheck(uint32_t boxId, int vx::TimerPageValues::*membe
     if (!m_values.m_bSoftOnEn && !m_values.m_bSoftOffEn) {
         m_values.m_bSoftRun = 0;
         SaveTimerSettings();
+        ArmSchedule();
     }
 }
 
@@ -220,6 +251,7 @@ void CTimerFuncForm::OnSoftApply()
     m_values.m_bSoftRun = m_values.m_bSoftRun ? 0 : 1;
     UpdateControlStates();
     SaveTimerSettings();
+    ArmSchedule();
 }
 
 void CTimerFuncForm::OnHardCheck(const HardwareRow& row)

@@ -1,7 +1,7 @@
 // The power timer page of the extension bar: software timing (the page itself sends power on and
 // off at set times while the program runs) or the units' own hardware timers, the PC's clock, and
-// the units' clock display. Its once-a-second timer runs for the page's whole life; its state is
-// the power timer section of the settings. UI thread only.
+// the units' clock display. Its once-a-second timer runs while software timing runs or the page
+// is shown (for the clock); its state is the power timer section of the settings. UI thread only.
 #pragma once
 
 #include "kit/kit_dialog.h"
@@ -45,7 +45,8 @@ public:
 
     // The local time the page reads for its tick, its clock label and the units' clock stamp.
     void SetClock(Clock clock);
-    // Arms the schedule timer; the page's own timer unless a test puts its own.
+    // Arms the schedule timer with its period, or stops it with 0; the page's own timer unless a
+    // test puts its own.
     void SetTimerSeam(TimerSeam seam);
 
     // Flags, types and the run state; the times live in the time controls.
@@ -53,6 +54,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct HardwareRow {
@@ -72,6 +75,9 @@ private:
     // The members with the times as the controls show them.
     vx::TimerPageValues CurrentValues() const;
     bool IsChecked(uint32_t id) const;
+    // Runs the tick while it has something to do: software timing, or the clock of a shown page.
+    void ArmSchedule();
+    void ShowClockTime();
 
     QTimeEdit* m_softOnTime = nullptr;
     QTimeEdit* m_softOffTime = nullptr;
@@ -80,4 +86,5 @@ private:
     QTimer m_scheduleTimer;
     TimerSeam m_timerSeam;
     Clock m_clock;
+    int m_nArmedMs = -1; // the period last armed, 0 stopped; -1 none yet
 };

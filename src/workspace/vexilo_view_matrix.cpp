@@ -114,7 +114,8 @@ void CVexiloView::OnMatrixIdSwitch()
     const std::optional<QString> text = Frame().RibbonEditText(ID_MATRIX_ID_SWITCH);
     // The edit's spin range: a decimal number 0..255. Anything else would become address 0 or a
     // field too wide for the frames, so the stored address comes back instead.
-    static const QRegularExpression kDecimal(QStringLiteral("^[0-9]{1,3}$"));
+    // Anchored as a whole: "$" alone would also take a number followed by a pasted line break.
+    static const QRegularExpression kDecimal(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}")));
     if (!text || !kDecimal.match(*text).hasMatch() || text->toInt() > 255) {
         ShowMatrixAddress();
         return;

@@ -264,6 +264,16 @@ NetTestLink::~NetTestLink()
     theApp.m_strNetConnEn = QStringLiteral("0");
 }
 
+void UseQueueSettings()
+{
+    theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
+    theApp.m_strNetConnEn = QStringLiteral("0");
+    for (MatrixConfig& matrix : theApp.m_settings.m_matrix) {
+        matrix.m_strType = QStringLiteral("AV_VINET");
+        matrix.m_strDelay = QStringLiteral("100");
+    }
+}
+
 QByteArray Bytes(const char* hex)
 {
     QByteArray bytes;

@@ -186,6 +186,10 @@ protected:
     void CloseNetSocket() override { vx::WallLink::CloseNetSocket(); }
 };
 
+// theApp's settings of the queue tests: 15 x 15 addressing, serial mode, every matrix an AV_VINET
+// with a Delay of 100 ms.
+void UseQueueSettings();
+
 // The bytes of the frame the wall controller gets for a hex text.
 QByteArray Bytes(const char* hex);
 

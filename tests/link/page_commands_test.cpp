@@ -324,11 +324,11 @@ TEST(PowerTimer, ControlStates)
     mixed.m_bHardOnEn = 1;
     expectAll(states(mixed), hardOnRow, false, "mixed");
 
-    // A hardware box: its own row; the other row and the software side off; the use boxes untouched.
+    // A hardware box: its own row; the other row and the software side off; both use boxes enabled.
     vx::TimerPageValues hardOn;
     hardOn.m_bHardOnEn = 1;
     auto h = states(hardOn);
-    EXPECT_EQ(h.count(IDC_TIMER_HARD_ON_USE) + h.count(IDC_TIMER_HARD_OFF_USE), 0u);
+    expectAll(h, hardUse, true, "hard on");
     expectAll(h, hardOnRow, true, "hard on");
     expectAll(h, hardOffRow, false, "hard on");
     expectAll(h, soft, false, "hard on");

@@ -79,12 +79,7 @@ class TxFifoTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
-        theApp.m_strNetConnEn = QStringLiteral("0");
-        for (MatrixConfig& matrix : theApp.m_settings.m_matrix) {
-            matrix.m_strType = QStringLiteral("AV_VINET");
-            matrix.m_strDelay = QStringLiteral("100");
-        }
+        vxtest::UseQueueSettings();
     }
     void TearDown() override { theApp.m_strNetConnEn = QStringLiteral("0"); }
 

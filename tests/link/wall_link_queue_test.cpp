@@ -35,12 +35,7 @@ class QueueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
-        theApp.m_strNetConnEn = QStringLiteral("0");
-        for (MatrixConfig& matrix : theApp.m_settings.m_matrix) {
-            matrix.m_strType = QStringLiteral("AV_VINET");
-            matrix.m_strDelay = QStringLiteral("100");
-        }
+        vxtest::UseQueueSettings();
     }
 
     std::shared_ptr<FakeWire> OpenFake(int nPort)

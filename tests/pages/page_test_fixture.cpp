@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace vxtest {
 
@@ -72,6 +73,16 @@ void PageTest::WriteSettingFile(const QStringList& lines) const
 QByteArray PageTest::SettingFileBytes() const
 {
     return m_dir.read(QStringLiteral("Setting.ini"));
+}
+
+std::vector<int> PageTest::ActiveTimers(const QObject& owner)
+{
+    std::vector<int> periods;
+    for (const QTimer* timer : owner.findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        if (timer->isActive())
+            periods.push_back(timer->interval());
+    }
+    return periods;
 }
 
 QString PageTest::ReadFrameHex(int nBytes)

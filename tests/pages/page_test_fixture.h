@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -47,6 +48,8 @@ protected:
     static void Choose(QComboBox* combo, const QString& text);
     static void TypeInto(QLineEdit* edit, const QString& text);
     static void PressEnter(QWidget* widget);
+    // The periods of the running timers an object owns directly, so a test sees what wakes the console.
+    static std::vector<int> ActiveTimers(const QObject& owner);
     // The frame of a code text for the units selected in the grid.
     QString SelectedUnitsFrame(const QString& code) const;
 

@@ -221,14 +221,7 @@ TEST_F(ScenePageTest, OwnTimerRunsOnlyWhileTheLoopRuns)
     OpenFrame();
     ShowPage(ID_PAGE_SCENE);
     m_page = &m_frame->m_wndExtBar.m_scenePage;
-    auto activeTimers = [this] {
-        std::vector<int> periods;
-        for (const QTimer* timer : m_page->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
-            if (timer->isActive())
-                periods.push_back(timer->interval());
-        }
-        return periods;
-    };
+    auto activeTimers = [this] { return ActiveTimers(*m_page); };
     EXPECT_TRUE(activeTimers().empty()) << "an idle page wakes nothing";
     TypeInto(Edit(IDC_SCENE_INTERVAL), QStringLiteral("2"));
     Click(Button(IDC_SCENE_LOOP_START));

@@ -179,6 +179,51 @@ TEST_F(TimerPageTest, ApplyWithTheBoxClearCancels)
     EXPECT_EQ(Stored("HardwareStartingupType"), QStringLiteral("2")) << "a cancel keeps the stored type";
 }
 
+// The page's own timer ticks while software timing runs or the page is shown, and not otherwise;
+// a page shown again shows the time at once.
+TEST_F(TimerPageTest, OwnTimerTicksOnlyWhenItHasSomethingToDo)
+{
+    WriteSettingFile({"[---TIMER ON/OFF---]", "SoftStartingUpEn=1"});
+    theApp.LoadTimerConfig();
+    OpenFrame();
+    m_page = &m_frame->m_wndExtBar.m_timerPage;
+    auto activeTimers = [this] { return ActiveTimers(*m_page); };
+    ShowPage(ID_PAGE_SCENE);
+    ASSERT_FALSE(m_page->isVisible());
+    EXPECT_TRUE(activeTimers().empty()) << "hidden and not timing";
+    m_page->SetDlgItemText(IDC_TIMER_CLOCK, QString());
+    ShowPage(ID_PAGE_TIMER);
+    EXPECT_FALSE(m_page->GetDlgItemText(IDC_TIMER_CLOCK).isEmpty());
+    EXPECT_EQ(activeTimers(), std::vector<int>{1000});
+    Click(Control(IDC_TIMER_SOFT_APPLY));
+    ShowPage(ID_PAGE_SCENE);
+    EXPECT_EQ(activeTimers(), std::vector<int>{1000}) << "software timing runs while the page is hidden";
+    m_page->OnSoftApply();
+    EXPECT_TRUE(activeTimers().empty());
+    EXPECT_TRUE(PeerStaysQuiet());
+}
+
+// A file with software and hardware boxes both set opens as software timing; once the software
+// boxes are cleared the hardware boxes can be cleared too, and every box is free again.
+TEST_F(TimerPageTest, BothKindsSetInTheFileCanBeCleared)
+{
+    Open({"SoftStartingUpEn=1", "HardwareStartingUpEn=1", "HardwareShutDownEn=1"});
+    EXPECT_FALSE(Control(IDC_TIMER_HARD_ON_USE)->isEnabled());
+    Click(Control(IDC_TIMER_SOFT_ON));
+    EXPECT_FALSE(Control(IDC_TIMER_SOFT_ON)->isEnabled()) << "hardware timing is in use now";
+    ASSERT_TRUE(Control(IDC_TIMER_HARD_ON_USE)->isEnabled());
+    ASSERT_TRUE(Control(IDC_TIMER_HARD_OFF_USE)->isEnabled());
+    Click(Control(IDC_TIMER_HARD_ON_USE));
+    EXPECT_EQ(ReadFrames(2), (QStringList{AllUnitsFrame("89000000"), AllUnitsFrame("88000000")}));
+    Click(Control(IDC_TIMER_HARD_OFF_USE));
+    EXPECT_EQ(ReadFrames(2), (QStringList{AllUnitsFrame("89000000"), AllUnitsFrame("88000000")}));
+    for (uint32_t id : {IDC_TIMER_SOFT_ON, IDC_TIMER_SOFT_OFF, IDC_TIMER_HARD_ON_USE, IDC_TIMER_HARD_OFF_USE})
+        EXPECT_TRUE(Control(id)->isEnabled()) << id;
+    EXPECT_EQ(Stored("HardwareStartingUpEn"), QStringLiteral("0"));
+    EXPECT_EQ(Stored("HardwareShutDownEn"), QStringLiteral("0"));
+    EXPECT_TRUE(PeerStaysQuiet());
+}
+
 // What the page stores comes back as it was: a second run of the same action on the file the first
 // one wrote leaves it byte for byte; numbers nobody touched keep their value, times take HH.MM.
 TEST_F(TimerPageTest, StoredSectionRoundTrips)

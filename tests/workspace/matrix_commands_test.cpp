@@ -15,6 +15,8 @@
 #include "workspace/vexilo_view.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -38,6 +40,7 @@ protected:
     void SetUp() override
     {
         m_savedLanguage = g_language;
+        m_savedSettings = theApp.m_settings;
         g_language = 1;
         theApp.m_nUserLevel = 0;
         vxtest::ResetSettings(4, 4);
@@ -80,6 +83,9 @@ protected:
     {
         m_frame.reset();
         EXPECT_EQ(theApp.m_pView, nullptr);
+        // Later tests of this program find the settings (cycle mode and marks included) as before.
+        theApp.m_settings = m_savedSettings;
+        theApp.m_nMatrixInput = {};
         g_language = m_savedLanguage;
     }
 
@@ -173,6 +179,7 @@ protected:
     std::unique_ptr<CMainFrame> m_frame;
     CVexiloView* m_view = nullptr;
     uint8_t m_savedLanguage = 1;
+    AppSettings m_savedSettings;
 };
 
 TEST_F(MatrixCommandsTest, SwitchAllSendsTheChosenInputToEveryOutputOutsideTheQueue)
@@ -281,6 +288,51 @@ TEST_F(MatrixCommandsTest, SelectionQueuesItsUnitsRowByRowBeforeTheWallCommand)
     EXPECT_EQ(m_view->m_nMatrixRoute[0][8], 0); // unit 9 is outside the selection
 }
 
+TEST_F(MatrixCommandsTest, LinkageBatchesOfTheLargestWallKeepWithinTheQueueAndKeepTheWallCommand)
+{
+    // 225 units of a two-frame protocol need 450 entries: 127 switches fit beside the wall's command.
+    theApp.m_settings.m_strPanelMaxRow = QStringLiteral("15");
+    theApp.m_settings.m_strPanelMaxCol = QStringLiteral("15");
+    theApp.m_settings.m_matrix[0].m_strType = QStringLiteral("AV_OTHER");
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("1");
+    OpenFrame();
+    vxtest::DragUnits(*m_view, 0, 0, 14, 14);
+    theApp.m_nMatrixInput[0] = 5;
+    const auto& queue = m_view->m_queue;
+    auto expectSwitches = [&](int nFirst, int nCount) {
+        for (int n = 0; n < nCount; ++n) {
+            const CommandQueueEntry& entry = queue[nFirst + n];
+            ASSERT_EQ(entry.m_nKind, uint8_t(CommandKind::MatrixSwitch)) << n;
+            EXPECT_EQ(entry.m_nArg3, n / 2 + 1) << n;
+            EXPECT_EQ(entry.m_nCopy, n % 2) << n;
+        }
+    };
+
+    m_view->m_nMatrixRoute = {};
+    m_view->SwitchMatrixSource();
+    EXPECT_EQ(m_view->m_nQueueCount, 255);
+    expectSwitches(0, 254);
+    EXPECT_EQ(queue[254].m_nKind, uint8_t(CommandKind::Wall));
+    EXPECT_EQ(m_view->m_nPendingSwitches, 127);
+    // Only the switches queued change the routes shown.
+    EXPECT_EQ(m_view->m_nMatrixRoute[0][126], 5);
+    EXPECT_EQ(m_view->m_nMatrixRoute[0][127], 0);
+
+    m_view->SwitchWallSource();
+    EXPECT_EQ(m_view->m_nQueueCount, 255);
+    EXPECT_EQ(queue[0].m_nKind, uint8_t(CommandKind::Wall));
+    expectSwitches(1, 254);
+    EXPECT_EQ(m_view->m_nPendingSwitches, 127);
+
+    theApp.m_settings.m_matrix[0].m_strLinkage = QStringLiteral("0");
+    m_view->SwitchMatrixSource();
+    EXPECT_EQ(m_view->m_nQueueCount, 254);
+    expectSwitches(0, 254);
+    EXPECT_EQ(m_view->m_nPendingSwitches, 127);
+    m_view->m_nQueueCount = 0;
+    m_view->m_bQueueRun = false;
+}
+
 TEST_F(MatrixCommandsTest, ManualMappingUnderBothLanguages)
 {
     for (uint8_t language : {0, 1}) {
@@ -328,6 +380,28 @@ TEST_F(MatrixCommandsTest, IdEditStoresTheAddressAndRewritesOnlyTheAddrKeys)
         EXPECT_EQ(Edit(ID_MATRIX_ID_SWITCH)->text(), "7") << text;
         EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7") << text;
     }
+    EXPECT_EQ(Ini(), expected);
+    // A number pasted with the line break it was copied with is no number of the range either.
+    QLineEdit* edit = Edit(ID_MATRIX_ID_SWITCH);
+    QApplication::clipboard()->setText(QStringLiteral("8\n"));
+    edit->setFocus();
+    edit->selectAll();
+    edit->paste();
+    ASSERT_EQ(edit->text(), "8\n");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "7");
+    EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7");
+
+    // Under an HDMI source the edit is the HDMI matrix's address alone.
+    theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI"));
+    Type(ID_MATRIX_ID_SWITCH, QStringLiteral("9"));
+    EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7");
+    EXPECT_EQ(theApp.m_settings.m_matrix[1].m_strAddr, "1");
+    EXPECT_EQ(theApp.m_settings.m_matrix[2].m_strAddr, "9");
+    const int hdmi = expected.indexOf("---HDMI MATRIX CONFIG---");
+    const int hdmiAddr = expected.indexOf("Addr=1", hdmi);
+    ASSERT_GT(hdmiAddr, hdmi);
+    expected.replace(hdmiAddr, 6, "Addr=9");
     EXPECT_EQ(Ini(), expected);
 }
 
