@@ -228,6 +228,37 @@ TEST_F(DebugWindowTest, AutoClearEmptiesTheAreaBeyond2000LaidOutLines)
     EXPECT_TRUE(m_view->m_strRxText.isEmpty());
 }
 
+TEST(ReceiveAreaTest, WrappedHexLinesKeepEveryCharacterFitTheWidthAndStartWithoutABlank)
+{
+    // Several widths, so that lines end before a blank as well as before a digit.
+    for (int width = 240; width <= 330; width += 6) {
+        SCOPED_TRACE(width);
+        CMyRichEdit area;
+        area.resize(width, 200);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        // Pieces as hex display makes them: the first without its blank, every later one with it.
+        QString all = QStringLiteral("E8");
+        area.AppendColoredLine(all, Qt::black);
+        for (int n = 0; n < 120; ++n) {
+            const QString piece = QStringLiteral(" %1").arg(n & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+            area.AppendColoredLine(piece, Qt::black);
+            all += piece;
+        }
+        const QStringList lines = area.toPlainText().split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 3);
+        EXPECT_EQ(area.LaidOutLineCount(), lines.size());
+        EXPECT_EQ(lines.join(QString()), all);
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.startsWith(QLatin1Char(' '))) << line.toStdString();
+            // Each line's visible text fits the area, which scrolls only up and down.
+            EXPECT_LE(area.fontMetrics().horizontalAdvance(line.trimmed()), area.viewport()->width())
+                << line.toStdString();
+        }
+        area.close();
+    }
+}
+
 TEST_F(DebugWindowTest, AutoSendGoesRoundTheRowsAndRefusesABadInterval)
 {
     g_language = 1;
