@@ -12,6 +12,7 @@
 #include "link/ui/link_dialogs.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/accessible_name.h"
 #include "support/pty_pair.h"
 #include "view_test_fixture.h"
 
@@ -27,21 +28,7 @@
 
 namespace {
 
-// The name a screen reader reads. A combo reports its current entry as its name on this platform,
-// so its label must reach the reader as its "labelled by" relation and be its name.
-QString NameOf(QWidget* control)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-    if (!face)
-        return QString();
-    if (qobject_cast<QComboBox*>(control)) {
-        const auto labels = face->relations(QAccessible::Label);
-        if (labels.size() != 1 || labels[0].first->text(QAccessible::Name) != control->accessibleName())
-            return QStringLiteral("(no label relation)");
-        return control->accessibleName();
-    }
-    return face->text(QAccessible::Name);
-}
+using vxtest::ScreenReaderName;
 
 // Checks every control of the dialog: a button or box is named by its text and, when enabled, can
 // be pressed or toggled; every other control that is no label or group has the expected name.
@@ -53,7 +40,7 @@ void CheckNames(vx::KitDialog& dialog, const std::map<uint32_t, QString>& expect
             continue;
         SCOPED_TRACE(id);
         if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty()) {
-            EXPECT_EQ(NameOf(button), button->text());
+            EXPECT_EQ(ScreenReaderName(button), button->text());
             if (button->isEnabled()) {
                 QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
                 ASSERT_NE(actions, nullptr);
@@ -66,7 +53,7 @@ void CheckNames(vx::KitDialog& dialog, const std::map<uint32_t, QString>& expect
         const auto it = expected.find(id);
         ASSERT_NE(it, expected.end()) << "a control without a text nobody names";
         EXPECT_FALSE(it->second.isEmpty());
-        EXPECT_EQ(NameOf(control), it->second);
+        EXPECT_EQ(ScreenReaderName(control), it->second);
     }
 }
 
@@ -110,7 +97,7 @@ TEST_F(LinkDialogNamesTest, SetupControlsAreNamedByTheirTextsOrLabelsInBothLangu
             CheckNames(dialog, expected);
             auto* address = dialog.GetDlgItem<vx::Ipv4AddressEdit>(IDC_COMM_SERVER_ADDR);
             for (int n = 0; n < 4; ++n)
-                EXPECT_EQ(NameOf(address->Field(n)), QString::fromUtf8(c.address) + QStringLiteral(" %1").arg(n + 1));
+                EXPECT_EQ(ScreenReaderName(address->Field(n)), QString::fromUtf8(c.address) + QStringLiteral(" %1").arg(n + 1));
             QTest::keyClick(&dialog, Qt::Key_Escape);
         }));
         theApp.m_strNetConnEn = QStringLiteral("0");
