@@ -14,7 +14,7 @@
 #include "res/control_ids.h"
 #include "support/accessible_name.h"
 #include "support/pty_pair.h"
-#include "view_test_fixture.h"
+#include "link_dialog_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -57,16 +57,7 @@ void CheckNames(vx::KitDialog& dialog, const std::map<uint32_t, QString>& expect
     }
 }
 
-class LinkDialogNamesTest : public vxtest::ViewTest {
-protected:
-    void TearDown() override
-    {
-        if (m_view && m_view->m_pDebugDlg)
-            m_view->m_pDebugDlg->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ViewTest::TearDown();
-    }
-};
+using LinkDialogNamesTest = vxtest::LinkDialogTest;
 
 TEST_F(LinkDialogNamesTest, SetupControlsAreNamedByTheirTextsOrLabelsInBothLanguages)
 {
