@@ -1,9 +1,7 @@
 // The modal-loop driver of the kit tests. UI thread only.
 #include "kit_test_fixture.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,20 +38,6 @@ bool DriveModal(const std::function<void()>& open, const std::function<void(QWid
     rescue.start();
     open();
     return ran && !rescued;
-}
-
-QString AccessibleNameOf(QWidget* control)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-    if (!face)
-        return QString();
-    if (qobject_cast<QComboBox*>(control)) {
-        const auto labels = face->relations(QAccessible::Label);
-        if (labels.size() != 1 || labels[0].first->text(QAccessible::Name) != control->accessibleName())
-            return QStringLiteral("(no label relation)");
-        return control->accessibleName();
-    }
-    return face->text(QAccessible::Name);
 }
 
 } // namespace vxtest

@@ -28,9 +28,4 @@ private:
 // than hangs. Returns false when `inside` never ran or did not close the window.
 bool DriveModal(const std::function<void()>& open, const std::function<void(QWidget* modal)>& inside);
 
-// The name a screen reader reads for a control. A combo box reports its current entry as its name
-// on this platform, so its label must reach the reader as its one "labelled by" relation and be
-// its name; otherwise "(no label relation)".
-QString AccessibleNameOf(QWidget* control);
-
 } // namespace vxtest

@@ -15,7 +15,7 @@
 #include "res/control_ids.h"
 #include "res/string_ids.h"
 #include "support/wait_until.h"
-#include "view_test_fixture.h"
+#include "link_dialog_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,11 +36,11 @@ constexpr uint32_t kText[] = {IDC_DEBUG_ROW1_TEXT, IDC_DEBUG_ROW2_TEXT, IDC_DEBU
 constexpr uint32_t kSend[] = {IDC_DEBUG_ROW1_SEND, IDC_DEBUG_ROW2_SEND, IDC_DEBUG_ROW3_SEND, IDC_DEBUG_ROW4_SEND,
                               IDC_DEBUG_ROW5_SEND};
 
-class DebugWindowTest : public vxtest::ViewTest {
+class DebugWindowTest : public vxtest::LinkDialogTest {
 protected:
     void SetUp() override
     {
-        ViewTest::SetUp();
+        LinkDialogTest::SetUp();
         ASSERT_TRUE(m_pty.IsValid());
         vxtest::UsePort(0, m_pty.Path());
         theApp.m_settings.m_ports[0].m_strBaudRate = QStringLiteral("115200");
@@ -49,14 +49,6 @@ protected:
         vx::InstallLinkDialogs(*m_view);
         ASSERT_FALSE(m_view->IsPortClosed(0));
     }
-    void TearDown() override
-    {
-        if (m_view && m_view->m_pDebugDlg)
-            m_view->m_pDebugDlg->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ViewTest::TearDown();
-    }
-
     CDebugMsgDlg* Open()
     {
         EXPECT_TRUE(m_registry->dispatch(ID_DEBUG_WINDOW));

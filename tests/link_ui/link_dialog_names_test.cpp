@@ -12,8 +12,9 @@
 #include "link/ui/link_dialogs.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/accessible_name.h"
 #include "support/pty_pair.h"
-#include "view_test_fixture.h"
+#include "link_dialog_fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,7 +28,7 @@
 
 namespace {
 
-using vxtest::AccessibleNameOf;
+using vxtest::ScreenReaderName;
 
 // Checks every control of the dialog: a button or box is named by its text and, when enabled, can
 // be pressed or toggled; every other control that is no label or group has the expected name.
@@ -39,7 +40,7 @@ void CheckNames(vx::KitDialog& dialog, const std::map<uint32_t, QString>& expect
             continue;
         SCOPED_TRACE(id);
         if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty()) {
-            EXPECT_EQ(AccessibleNameOf(button), button->text());
+            EXPECT_EQ(ScreenReaderName(button), button->text());
             if (button->isEnabled()) {
                 QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
                 ASSERT_NE(actions, nullptr);
@@ -52,20 +53,11 @@ void CheckNames(vx::KitDialog& dialog, const std::map<uint32_t, QString>& expect
         const auto it = expected.find(id);
         ASSERT_NE(it, expected.end()) << "a control without a text nobody names";
         EXPECT_FALSE(it->second.isEmpty());
-        EXPECT_EQ(AccessibleNameOf(control), it->second);
+        EXPECT_EQ(ScreenReaderName(control), it->second);
     }
 }
 
-class LinkDialogNamesTest : public vxtest::ViewTest {
-protected:
-    void TearDown() override
-    {
-        if (m_view && m_view->m_pDebugDlg)
-            m_view->m_pDebugDlg->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ViewTest::TearDown();
-    }
-};
+using LinkDialogNamesTest = vxtest::LinkDialogTest;
 
 TEST_F(LinkDialogNamesTest, SetupControlsAreNamedByTheirTextsOrLabelsInBothLanguages)
 {
@@ -96,7 +88,7 @@ TEST_F(LinkDialogNamesTest, SetupControlsAreNamedByTheirTextsOrLabelsInBothLangu
             CheckNames(dialog, expected);
             auto* address = dialog.GetDlgItem<vx::Ipv4AddressEdit>(IDC_COMM_SERVER_ADDR);
             for (int n = 0; n < 4; ++n)
-                EXPECT_EQ(AccessibleNameOf(address->Field(n)), QString::fromUtf8(c.address) + QStringLiteral(" %1").arg(n + 1));
+                EXPECT_EQ(ScreenReaderName(address->Field(n)), QString::fromUtf8(c.address) + QStringLiteral(" %1").arg(n + 1));
             QTest::keyClick(&dialog, Qt::Key_Escape);
         }));
         theApp.m_strNetConnEn = QStringLiteral("0");

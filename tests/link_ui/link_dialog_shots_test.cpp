@@ -11,7 +11,7 @@
 #include "res/command_ids.h"
 #include "support/pty_pair.h"
 #include "support/wait_until.h"
-#include "view_test_fixture.h"
+#include "link_dialog_fixture.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -23,19 +23,12 @@ namespace {
 
 const QString kShots = QStringLiteral("/tmp/vexilo-shots/");
 
-class LinkDialogShotsTest : public vxtest::ViewTest {
+class LinkDialogShotsTest : public vxtest::LinkDialogTest {
 protected:
     void SetUp() override
     {
-        ViewTest::SetUp();
+        LinkDialogTest::SetUp();
         QDir().mkpath(kShots);
-    }
-    void TearDown() override
-    {
-        if (m_view && m_view->m_pDebugDlg)
-            m_view->m_pDebugDlg->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ViewTest::TearDown();
     }
 };
 
