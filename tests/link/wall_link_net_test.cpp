@@ -214,8 +214,11 @@ TEST_P(NetLinkLossTest, LinkGoesDownOnceAndTheNextOpeningReconnectsWithOneWriter
     EXPECT_EQ(link.m_nQueueCount, 0);
     EXPECT_FALSE(link.m_bTxBusy);
     EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
-    // Nothing is stored while the link is down.
+    // Nothing is stored while the link is down (the next opening's fresh slot would hide it).
     link.SendWallCommand(0, 0, QStringLiteral("12"));
+    link.SendRawText(1, false, QStringLiteral("*255"));
+    EXPECT_EQ(link.m_ports[0].m_txSlot.Pending(), 0);
+    EXPECT_FALSE(link.m_bTxBusy);
 
     auto again = Connect(link, listener);
     ASSERT_TRUE(again);
