@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
@@ -213,10 +214,31 @@ void WallGrid::FitCellsToClient()
     const QSize client = viewport()->size();
     const int cols = columnCount();
     const int rows = rowCount();
-    for (int c = 0; c < cols; ++c)
-        setColumnWidth(c, SectionSize(client.width(), cols, c));
-    for (int r = 0; r < rows; ++r)
-        setRowHeight(r, SectionSize(client.height(), rows, r));
+    // Each resized section would have the table repaint from it to the client's edge once more,
+    // after the repaint the resize itself causes; one update of the whole client covers them all.
+    bool resized = false;
+    {
+        const QSignalBlocker quietColumns(horizontalHeader());
+        const QSignalBlocker quietRows(verticalHeader());
+        for (int c = 0; c < cols; ++c) {
+            const int width = SectionSize(client.width(), cols, c);
+            if (columnWidth(c) != width) {
+                setColumnWidth(c, width);
+                resized = true;
+            }
+        }
+        for (int r = 0; r < rows; ++r) {
+            const int height = SectionSize(client.height(), rows, r);
+            if (rowHeight(r) != height) {
+                setRowHeight(r, height);
+                resized = true;
+            }
+        }
+    }
+    if (resized) {
+        updateGeometries();
+        viewport()->update();
+    }
 }
 
 void WallGrid::mousePressEvent(QMouseEvent* event)
