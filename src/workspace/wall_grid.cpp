@@ -9,8 +9,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QRawFont>
+#include <QStyledItemDelegate>
 #include <QTextLayout>
 
 #include <algorithm>
