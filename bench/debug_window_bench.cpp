@@ -5,6 +5,7 @@
 #include "link/ui/debug_msg_dlg.h"
 #include "link/ui/my_rich_edit.h"
 #include "link/wall_link.h"
+#include "widget_bench_main.h"
 
 #include <QApplication>
 #include <QTest>
@@ -71,7 +72,7 @@ void BM_HexSecondAt115200IntoAFullArea(benchmark::State& state)
             window.ReceiveArea()->viewport()->repaint();
             QCoreApplication::processEvents();
         }
-        milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        milliseconds = vxbench::MillisecondsSince(start);
     }
     state.counters["ui_ms"] = milliseconds;
     state.counters["lines_before"] = linesBefore;
@@ -85,12 +86,5 @@ BENCHMARK(BM_HexSecondAt115200IntoAFullArea)->Iterations(5)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vxbench::RunWidgetBenchmarks(argc, argv);
 }

@@ -4,7 +4,7 @@
 // link costs. Runs on the benchmark's thread as the UI thread, with the port's own writer and
 // reader threads.
 #include "app/vexilo_app.h"
-#include "bench_pty.h"
+#include "bench_support.h"
 #include "link/wall_link.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,6 @@
 #include <chrono>
 #include <thread>
 #include <poll.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -34,23 +33,8 @@ protected:
     void ArmQueueTimer(uint32_t) override {}
 };
 
-// Reads count bytes from a descriptor (a terminal's master or a socket), waiting at most 5 s for each.
-bool ReadExactlyFrom(int fd, int count)
-{
-    char buffer[64];
-    while (count > 0) {
-        pollfd readable{fd, POLLIN, 0};
-        if (::poll(&readable, 1, 5000) <= 0)
-            return false;
-        const ssize_t n = ::read(fd, buffer, std::min<size_t>(sizeof buffer, size_t(count)));
-        if (n <= 0)
-            return false;
-        count -= int(n);
-    }
-    return true;
-}
-
 using vxbench::Pty;
+using vxbench::ProcessCpuSeconds;
 
 // The wall port of a link, open on a pseudo-terminal.
 struct WallPort {
@@ -109,15 +93,8 @@ struct NetLink {
         if (listener >= 0)
             ::close(listener);
     }
-    bool ReadExactly(int count) { return ReadExactlyFrom(peer, count); }
+    bool ReadExactly(int count) { return vxbench::ReadExactlyFrom(peer, count); }
 };
-
-double ProcessCpuSeconds()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 // SendWallCommand to the last byte of its frame at the peer, one frame at a time, over 1000 frames.
 void MeasureFrameLatency(benchmark::State& state, vx::WallLink& link, const std::function<bool(int)>& readExactly)
@@ -133,13 +110,11 @@ void MeasureFrameLatency(benchmark::State& state, vx::WallLink& link, const std:
                 state.SkipWithError("frame did not arrive");
                 return;
             }
-            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            latencies.push_back(vxbench::MillisecondsSince(start));
             QCoreApplication::processEvents(); // the writer's reports
         }
     }
-    std::sort(latencies.begin(), latencies.end());
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    vxbench::ReportLatencies(state, latencies);
     state.SetLabel("targets: median < 0.5 ms, p99 < 2 ms");
 }
 
@@ -189,15 +164,13 @@ void BM_QueuedMatrixFrameLatency(benchmark::State& state)
                 state.SkipWithError("frame did not arrive");
                 return;
             }
-            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            latencies.push_back(vxbench::MillisecondsSince(start));
             // The writer's report ends the attempt before the next tick.
             while (link.m_bTxBusy)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
     }
-    std::sort(latencies.begin(), latencies.end());
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    vxbench::ReportLatencies(state, latencies);
     state.SetLabel(text ? "text; targets: median < 0.5 ms, p99 < 2 ms" : "bytes; targets: median < 0.5 ms, p99 < 2 ms");
 }
 BENCHMARK(BM_QueuedMatrixFrameLatency)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -260,10 +233,5 @@ BENCHMARK(BM_IdleConnectedLinkCpu)->Iterations(1)->Unit(benchmark::kSecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vxbench::RunBenchmarks(argc, argv);
 }

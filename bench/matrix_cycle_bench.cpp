@@ -3,9 +3,9 @@
 // compared with the period the view armed (interval + one queue period and 10 ms per entry), over 10
 // steps. Runs offscreen on the benchmark's thread as the UI thread.
 #include "app/vexilo_app.h"
-#include "bench_pty.h"
 #include "i18n/ui_text.h"
 #include "matrix/matrix_cycle.h"
+#include "widget_bench_main.h"
 #include "workspace/vexilo_view.h"
 
 #include <QApplication>
@@ -91,7 +91,7 @@ void BM_CycleStepSpacing(benchmark::State& state)
     }
     std::sort(errors.begin(), errors.end());
     state.counters["period_ms"] = period;
-    state.counters["median_error_ms"] = errors[errors.size() / 2];
+    state.counters["median_error_ms"] = vxbench::Percentile(errors, 50);
     state.counters["max_error_ms"] = errors.back();
     state.SetLabel("target: median error within 15 ms");
     view.CloseAllPorts();
@@ -102,12 +102,5 @@ BENCHMARK(BM_CycleStepSpacing)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vxbench::RunWidgetBenchmarks(argc, argv);
 }

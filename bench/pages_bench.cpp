@@ -7,6 +7,7 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "support/pty_pair.h"
+#include "widget_bench_main.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
 #include "workspace/vexilo_view.h"
@@ -67,20 +68,18 @@ void BM_PageButtonToWire(benchmark::State& state)
         for (int n = 0; n < kClicks; ++n) {
             const auto start = std::chrono::steady_clock::now();
             QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
-            clicks.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            clicks.push_back(vxbench::MillisecondsSince(start));
             if (pty.Read(11, std::chrono::seconds(5)).size() != 11) {
                 state.SkipWithError("frame did not arrive");
                 return;
             }
-            latencies.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            latencies.push_back(vxbench::MillisecondsSince(start));
             QCoreApplication::processEvents(); // the writer's reports
         }
     }
-    std::sort(latencies.begin(), latencies.end());
-    state.counters["median_ms"] = latencies[latencies.size() / 2];
-    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    vxbench::ReportLatencies(state, latencies);
     std::sort(clicks.begin(), clicks.end());
-    state.counters["click_p99_ms"] = clicks[clicks.size() * 99 / 100];
+    state.counters["click_p99_ms"] = vxbench::Percentile(clicks, 99);
     state.SetLabel("targets: median < 0.5 ms, p99 < 2 ms");
     frame.reset();
 }
@@ -90,10 +89,5 @@ BENCHMARK(BM_PageButtonToWire)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vxbench::RunWidgetBenchmarks(argc, argv);
 }

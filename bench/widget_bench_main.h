@@ -2,9 +2,9 @@
 // caller chose another one, then every benchmark the program registered.
 #pragma once
 
-#include <QApplication>
+#include "bench_support.h"
 
-#include <benchmark/benchmark.h>
+#include <QApplication>
 
 namespace vxbench {
 
@@ -12,10 +12,7 @@ inline int RunWidgetBenchmarks(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
 
 } // namespace vxbench

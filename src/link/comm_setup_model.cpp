@@ -98,7 +98,8 @@ std::optional<std::array<int, 4>> ServerAddressFields(const QString& strAddress)
     std::array<int, 4> fields{};
     for (int n = 0; n < 4; ++n) {
         const QString& part = parts[n];
-        if (part.isEmpty() || part.size() > 3)
+        // A leading zero makes the connection read the part as octal: the box cannot show that.
+        if (part.isEmpty() || part.size() > 3 || (part.size() > 1 && part.front() == QLatin1Char('0')))
             return std::nullopt;
         for (QChar c : part) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))

@@ -67,7 +67,7 @@ public:
 };
 
 // The four numbers of a stored server address for the address box; nullopt (an empty box) unless the
-// text is four decimal numbers 0..255 joined by dots.
+// text is four decimal numbers 0..255 joined by dots, none with a leading zero.
 std::optional<std::array<int, 4>> ServerAddressFields(const QString& strAddress);
 
 // The caption after a detection: the caption, " (", " COMn" for every name the probe opens of

@@ -10,6 +10,7 @@
 #include "link/server_search.h"
 #include "link/ui_waker.h"
 #include "link/wall_frame.h"
+#include "platform/tcp_client.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -32,7 +33,6 @@ inline constexpr int IDT_QUEUE_PUMP = 0;
 
 namespace vx {
 
-class TcpClient;
 class WallLink;
 
 // One write attempt of a port's writer, as the UI thread learns of it: the port, the ticket of the
@@ -227,6 +227,8 @@ protected:
     virtual void ConnectController();
     virtual bool NetSend(const TxRecord& record);
     virtual void CloseNetSocket();
+    // One connect call of an attempt's tries (nTry from 0), on the connect thread.
+    virtual TcpClient::ConnectStep ConnectTry(TcpClient& socket, uint32_t nAddress, int nTry);
     // After every connection attempt, on the UI thread.
     virtual void OnNetConnected() { UpdateCommStatus(); }
 

@@ -45,8 +45,9 @@ void WallLink::ConnectController()
         m_sockServer = socket;
     }
     bool bConnected = false;
+    TcpClient::ConnectStep step = TcpClient::ConnectStep::Failed;
     for (int attempt = 0; attempt < kConnectTries && !socket->woken(); ++attempt) {
-        const TcpClient::ConnectStep step = socket->connectStep(address, m_nServerPort);
+        step = ConnectTry(*socket, address, attempt);
         if (step == TcpClient::ConnectStep::Connected) {
             bConnected = true;
             break;
@@ -55,6 +56,9 @@ void WallLink::ConnectController()
         if (step == TcpClient::ConnectStep::InProgress)
             socket->waitConnect(kConnectTryWait);
     }
+    // A connection that came up during the last try's wait has no later try to report it.
+    if (!bConnected && step == TcpClient::ConnectStep::InProgress && !socket->woken())
+        bConnected = socket->isConnected();
     std::lock_guard lock(m_csNet);
     if (m_sockServer != socket)
         return; // closed meanwhile
@@ -64,6 +68,11 @@ void WallLink::ConnectController()
     }
     ++m_nNetGeneration;
     m_bNetConnected = true;
+}
+
+TcpClient::ConnectStep WallLink::ConnectTry(TcpClient& socket, uint32_t nAddress, int)
+{
+    return socket.connectStep(nAddress, m_nServerPort);
 }
 
 bool WallLink::NetSend(const TxRecord& record)
@@ -162,7 +171,16 @@ void WallLink::OnNetSocket()
         break;
     case TcpClient::ReceiveResult::Closed:
     case TcpClient::ReceiveResult::Error:
-        OnNetLost(m_nWatchedGeneration);
+        {
+            const std::shared_ptr<TcpClient> ended = m_watchedSocket;
+            OnNetLost(m_nWatchedGeneration);
+            // An ended connection stays readable for ever: even when its news is stale, its
+            // notifier must not fire again.
+            if (m_watchedSocket == ended) {
+                DropNetNotifier();
+                m_watchedSocket.reset();
+            }
+        }
         break;
     }
 }

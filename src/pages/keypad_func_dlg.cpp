@@ -70,7 +70,7 @@ void CKeypadFuncDlg::OnSendSerial()
     const QString text = m_editSerial->text();
     if (text.isEmpty()) {
         // The queue keeps whatever batch is running.
-        vx::ShowInfoText(this, QStringLiteral("Send Fail！Please input the content"));
+        vx::ShowInfoText(this, vx::EmptySendMessage());
         return;
     }
     vx::RunQueueBatch([&text](CVexiloView& view) {

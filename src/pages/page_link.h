@@ -23,4 +23,10 @@ void RunQueueBatch(const std::function<void(CVexiloView& view)>& fill);
 // release handling would otherwise clear a selection that the click landed in).
 void SelectAllAfterClick(QLineEdit* edit);
 
+// What a page shows, in either language, when the operator sends an empty text.
+inline QString EmptySendMessage()
+{
+    return QStringLiteral("Send Fail！Please input the content");
+}
+
 } // namespace vx

@@ -6,6 +6,7 @@
 #include "link/wall_command.h"
 #include "link/wall_link.h"
 #include "pages/control_names.h"
+#include "pages/page_link.h"
 #include "res/control_ids.h"
 
 #include <QComboBox>
@@ -16,8 +17,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-
-const QString kEmptyTextMessage = QStringLiteral("Send Fail！Please input the content");
 
 struct ButtonRow {
     uint32_t id;
@@ -185,7 +184,7 @@ void CSubtitleFuncDlg::OnSendText()
 {
     const QString text = m_edtText->text();
     if (text.isEmpty()) {
-        vx::ShowInfoText(this, kEmptyTextMessage);
+        vx::ShowInfoText(this, vx::EmptySendMessage());
         return;
     }
     // The text goes out as characters on the wall port, past the queue. The sender stores nothing

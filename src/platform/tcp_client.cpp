@@ -84,6 +84,16 @@ bool TcpClient::waitConnect(std::chrono::milliseconds limit)
     return waitFor(POLLOUT, int(limit.count())) >= 0 && !m_bWoken;
 }
 
+bool TcpClient::isConnected() const
+{
+    if (m_fd < 0)
+        return false;
+    // Only a connection that stands has a peer; one under way or failed gives ENOTCONN.
+    sockaddr_in peer {};
+    socklen_t peerSize = sizeof peer;
+    return ::getpeername(m_fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0;
+}
+
 int TcpClient::waitFor(short events, int timeoutMs)
 {
     if (m_bWoken)

@@ -32,6 +32,8 @@ public:
     ConnectStep connectStep(uint32_t address, uint16_t port);
     // Waits until the connection under way is made or fails, or the time passes; false when woken.
     bool waitConnect(std::chrono::milliseconds limit);
+    // Whether the connection stands now, without another connect call.
+    bool isConnected() const;
 
     // Puts every byte on the wire, waiting for room until the deadline; false when the deadline
     // passed, the connection failed or wake() was called first. Never raises SIGPIPE.

@@ -20,6 +20,16 @@
 
 namespace {
 
+// A console that skips the login, in English, on the VIDEO source, with an AV matrix of that many inputs.
+QByteArray SettingsWithAvMatrix(int nInputs)
+{
+    return "[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n"
+           "[---LANGUAGE---]\r\nLanguage=1\r\n"
+           "[---INPUT SOURCE---]\r\nInputSource=VIDEO\r\n"
+           "[---AV MATRIX CONFIG---]\r\nType=AV_MK\r\nMaxNum="
+        + QByteArray::number(nInputs) + "\r\n";
+}
+
 QStringList TreeTexts(CMainFrame& frame)
 {
     QStringList texts;
@@ -48,10 +58,7 @@ void TypeNewName(CMatrixReNameCtrl& grid, int row, const QString& name)
 TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
 {
     vxtest::ScopedWorkDir dir;
-    dir.write(QStringLiteral("Setting.ini"), "[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n"
-                                             "[---LANGUAGE---]\r\nLanguage=1\r\n"
-                                             "[---INPUT SOURCE---]\r\nInputSource=VIDEO\r\n"
-                                             "[---AV MATRIX CONFIG---]\r\nType=AV_MK\r\nMaxNum=3\r\n");
+    dir.write(QStringLiteral("Setting.ini"), SettingsWithAvMatrix(3));
     ASSERT_TRUE(theApp.InitInstance());
     auto* frame = qobject_cast<CMainFrame*>(theApp.m_pMainFrame);
     ASSERT_NE(frame, nullptr);
@@ -94,10 +101,7 @@ TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
 TEST(MatrixSetupConsole, ARibbonRenameIsSavedAtOnceAndShownInTheTree)
 {
     vxtest::ScopedWorkDir dir;
-    dir.write(QStringLiteral("Setting.ini"), "[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n"
-                                             "[---LANGUAGE---]\r\nLanguage=1\r\n"
-                                             "[---INPUT SOURCE---]\r\nInputSource=VIDEO\r\n"
-                                             "[---AV MATRIX CONFIG---]\r\nType=AV_MK\r\nMaxNum=2\r\n");
+    dir.write(QStringLiteral("Setting.ini"), SettingsWithAvMatrix(2));
     ASSERT_TRUE(theApp.InitInstance());
     auto* frame = qobject_cast<CMainFrame*>(theApp.m_pMainFrame);
     ASSERT_NE(frame, nullptr);

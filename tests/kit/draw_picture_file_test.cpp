@@ -1,24 +1,15 @@
 // DrawPictureFile on an image: stretched into the rectangle, and every way it can fail.
 #include "kit/draw_picture_file.h"
 
+#include "support/encoded_picture.h"
 #include "support/temp_dir.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 TEST(DrawPictureFile, StretchesThePictureOverTheWholeRectangle)
 {
@@ -31,7 +22,7 @@ TEST(DrawPictureFile, StretchesThePictureOverTheWholeRectangle)
             picture.setPixelColor(x, y, Qt::green);
     for (const char* format : {"PNG", "BMP"}) {
         SCOPED_TRACE(format);
-        dir.write(QStringLiteral("pic"), Encoded(picture, format));
+        dir.write(QStringLiteral("pic"), vxtest::EncodedPicture(picture, format));
         QImage target(100, 60, QImage::Format_RGB32);
         target.fill(Qt::white);
         QPainter dc(&target);
@@ -53,7 +44,7 @@ TEST(DrawPictureFile, FailsForAMissingEmptyOrUndecodableFileAndAnInactivePainter
     dir.write(QStringLiteral("text"), "not a picture at all");
     QImage red(2, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
-    dir.write(QStringLiteral("good"), Encoded(red, "PNG"));
+    dir.write(QStringLiteral("good"), vxtest::EncodedPicture(red, "PNG"));
 
     QImage target(10, 10, QImage::Format_RGB32);
     QPainter dc(&target);

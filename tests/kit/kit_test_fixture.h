@@ -2,7 +2,7 @@
 // driven from inside. Runs on the test's (UI) thread.
 #pragma once
 
-#include "i18n/ui_text.h"
+#include "support/scoped_language.h"
 
 #include <QString>
 #include <functional>
@@ -10,17 +10,6 @@
 class QWidget;
 
 namespace vxtest {
-
-class ScopedLanguage {
-public:
-    explicit ScopedLanguage(uint8_t language) : m_previous(g_language) { g_language = language; }
-    ~ScopedLanguage() { g_language = m_previous; }
-    ScopedLanguage(const ScopedLanguage&) = delete;
-    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-
-private:
-    uint8_t m_previous;
-};
 
 // Calls `open`, which runs a modal loop, and `inside` with the modal window once the loop runs (a
 // modal window already open when it is called is not that window).

@@ -2,12 +2,11 @@
 // leaves the stored logo as it was, with nothing left beside it.
 #include "kit/logo_copy.h"
 
+#include "support/encoded_picture.h"
 #include "support/file_write_limit.h"
 #include "support/temp_dir.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,7 @@ using vx::LogoCopyResult;
 
 QByteArray Encoded(QColor colour, const char* format)
 {
-    QImage image(6, 4, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return vxtest::EncodedPicture(colour, QSize(6, 4), format);
 }
 
 class LogoCopyTest : public ::testing::Test {

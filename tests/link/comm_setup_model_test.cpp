@@ -110,7 +110,8 @@ TEST(CommSetupModelTest, ServerAddressFieldsTakeOnlyFourNumbers)
     EXPECT_EQ(vx::ServerAddressFields(QStringLiteral("192.168.1.100")), (std::array<int, 4>{192, 168, 1, 100}));
     EXPECT_EQ(vx::ServerAddressFields(QStringLiteral("0.0.0.0")), (std::array<int, 4>{0, 0, 0, 0}));
     for (const char* bad : {"", "192.168.1", "192.168.1.256", "1.2.3.4.5", "a.b.c.d", "1..2.3", " 1.2.3.4", "1.2.3.-4",
-                            "0x1.2.3.4", "1000.1.1.1"})
+                            "0x1.2.3.4", "1000.1.1.1",
+                            "192.168.001.010"}) // the connection reads 010 as octal 8: not what the box would show
         EXPECT_FALSE(vx::ServerAddressFields(QString::fromLatin1(bad))) << bad;
 }
 

@@ -170,9 +170,19 @@ public:
     explicit NetTestLink(uint16_t nPort);
     ~NetTestLink() override;
 
+    // Sends that failed while the link was open (not ended by a close): each has posted its news
+    // that the connection is lost by the time it counts here.
+    std::atomic<int> m_nNetSendFailures{0};
+
 protected:
     void ConnectController() override { vx::WallLink::ConnectController(); }
-    bool NetSend(const vx::TxRecord& record) override { return vx::WallLink::NetSend(record); }
+    bool NetSend(const vx::TxRecord& record) override
+    {
+        const bool bSent = vx::WallLink::NetSend(record);
+        if (!bSent && m_ports[0].m_bRun)
+            ++m_nNetSendFailures;
+        return bSent;
+    }
     void CloseNetSocket() override { vx::WallLink::CloseNetSocket(); }
 };
 

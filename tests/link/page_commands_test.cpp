@@ -9,6 +9,7 @@
 
 #include "i18n/ui_text.h"
 #include "res/control_ids.h"
+#include "support/scoped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,7 @@ QueuedCommand Preset(uint8_t target, uint8_t action, uint8_t preset)
 constexpr AddressMode kAll = AddressMode::Broadcast;
 constexpr AddressMode kSel = AddressMode::Selection;
 
-class LanguageGuard {
-public:
-    explicit LanguageGuard(uint8_t language) { g_language = language; }
-    ~LanguageGuard() { g_language = 1; }
-};
+using LanguageGuard = vxtest::ScopedLanguage;
 
 TEST(SceneBatch, SaveAndLoad)
 {

@@ -181,8 +181,17 @@ TEST_F(SearchRunTest, SubnetsInOrderUntilTheFirstOneWithAReply)
         for (const QByteArray& request : requests)
             EXPECT_EQ(request, ServerSearch::Request());
     }
-    // The first round found the server; the rest went to its own address.
-    EXPECT_EQ(server.Requests().size(), 1u);
+    // Rounds went to the broadcast address until the reply was read, the rest to the server's own
+    // address (a reply late for its round is read in the next one).
+    const size_t broadcast = server.Requests().size();
+    EXPECT_GE(broadcast, 1u);
+    size_t direct = 0;
+    while (const auto request = serverSocket.Receive(50ms)) {
+        EXPECT_EQ(request->bytes, ServerSearch::Request());
+        ++direct;
+    }
+    EXPECT_EQ(broadcast + direct, size_t(ServerSearch::kRoundsPerSubnet));
+    EXPECT_GT(direct, 0u);
     EXPECT_TRUE(never.Requests().empty());
     ASSERT_TRUE(bad.First() && silent.First() && server.First());
     EXPECT_LT(*bad.First(), *silent.First());
@@ -223,7 +232,9 @@ TEST_F(SearchRunTest, EventLoopIsServedAndCancelEndsTheSearchForGood)
 {
     const uint16_t port = UdpPeer("127.0.6.255").Port();
     Responder silent("127.0.6.255", port);
-    m_search.m_roundWait = 50ms;
+    // Rounds long enough that a search waiting in place would stall the loop far beyond a busy
+    // machine's hiccups.
+    m_search.m_roundWait = 200ms;
     m_search.m_nPort = port;
     bool bCalled = false;
     ASSERT_TRUE(m_search.Start(
@@ -239,8 +250,8 @@ TEST_F(SearchRunTest, EventLoopIsServedAndCancelEndsTheSearchForGood)
         last = Clock::now();
     });
     ticker.start(5);
-    ASSERT_TRUE(WaitUntil([&] { return silent.Requests().size() >= 3; }));
-    EXPECT_LT(longest, 45ms);
+    ASSERT_TRUE(WaitUntil([&] { return silent.Requests().size() >= 2; }));
+    EXPECT_LT(longest, 150ms);
 
     m_search.Cancel();
     EXPECT_FALSE(m_search.IsRunning());

@@ -1,7 +1,8 @@
 // The network link against TCP peers made here on loopback: the link coming up, frames of every
 // port byte-exact and once, large texts to slow readers, received bytes and their count, the link
 // going down on a peer's close, reset or a failed send and coming back on the next opening, bad
-// server addresses, and rapid opening and closing.
+// server addresses, the tries of an attempt, news of an older connection, and rapid opening and
+// closing.
 #include "link_fixture.h"
 
 #include "app/vexilo_app.h"
@@ -198,10 +199,11 @@ TEST_P(NetLinkLossTest, LinkGoesDownOnceAndTheNextOpeningReconnectsWithOneWriter
             // leaving the event loop alone until the writer has tried.
             peer->Reset();
             std::this_thread::sleep_for(50ms);
-            for (int n = 0; n < 20 && link.m_bNetConnected; ++n) {
+            for (int n = 0; n < 20 && link.m_nNetSendFailures == 0; ++n) {
                 link.SendRawText(0, false, QString(4000, QLatin1Char('x')));
                 std::this_thread::sleep_for(20ms);
             }
+            ASSERT_GT(link.m_nNetSendFailures, 0); // the writer met it, not the notifier
         }
         break;
     }
@@ -212,8 +214,11 @@ TEST_P(NetLinkLossTest, LinkGoesDownOnceAndTheNextOpeningReconnectsWithOneWriter
     EXPECT_EQ(link.m_nQueueCount, 0);
     EXPECT_FALSE(link.m_bTxBusy);
     EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
-    // Nothing is stored while the link is down.
+    // Nothing is stored while the link is down (the next opening's fresh slot would hide it).
     link.SendWallCommand(0, 0, QStringLiteral("12"));
+    link.SendRawText(1, false, QStringLiteral("*255"));
+    EXPECT_EQ(link.m_ports[0].m_txSlot.Pending(), 0);
+    EXPECT_FALSE(link.m_bTxBusy);
 
     auto again = Connect(link, listener);
     ASSERT_TRUE(again);
@@ -268,6 +273,96 @@ TEST_F(NetLinkTest, NoServerEndsTheAttemptAfterItsTriesAndClosingEndsAStalledSen
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_TRUE(link.IsPortClosed(0));
     EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
+}
+
+// An attempt's tries scripted: those before nStandsAt are refused, as while the server does not
+// listen yet; the try at nStandsAt makes the real connection but ends with it still under way, as a
+// try does whose connection completes during its wait; later tries are the real ones.
+class ScriptedTriesLink : public NetTestLink {
+public:
+    ScriptedTriesLink(uint16_t nPort, int nStandsAt) : NetTestLink(nPort), m_nStandsAt(nStandsAt) {}
+
+    std::atomic<int> m_nTries{0};
+
+protected:
+    vx::TcpClient::ConnectStep ConnectTry(vx::TcpClient& socket, uint32_t nAddress, int nTry) override
+    {
+        ++m_nTries;
+        if (nTry < m_nStandsAt)
+            return vx::TcpClient::ConnectStep::Failed;
+        const vx::TcpClient::ConnectStep step = socket.connectStep(nAddress, m_nServerPort);
+        if (nTry == m_nStandsAt && step == vx::TcpClient::ConnectStep::Connected)
+            return vx::TcpClient::ConnectStep::InProgress;
+        return step;
+    }
+
+private:
+    const int m_nStandsAt;
+};
+
+TEST_F(NetLinkTest, AConnectionCountsWhicheverOfTheTenTriesItStandsAtAndNoEleventhTryIsMade)
+{
+    struct Case {
+        int nStandsAt;
+        bool bConnected;
+        int nTries;
+    };
+    const Case cases[] = {{0, true, 2}, {4, true, 6}, {9, true, 10}, {10, false, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nStandsAt);
+        LoopbackListener listener;
+        ScriptedTriesLink link(listener.Port(), c.nStandsAt);
+        const int updates = link.m_nStatusUpdates;
+        link.TogglePorts();
+        ASSERT_TRUE(WaitUntil([&] { return link.m_nStatusUpdates >= updates + 2; }, 3s));
+        EXPECT_EQ(link.m_nTries, c.nTries);
+        EXPECT_EQ(link.m_bNetConnected.load(), c.bConnected);
+        EXPECT_EQ(link.IsPortClosed(0), !c.bConnected);
+        if (!c.bConnected) {
+            EXPECT_FALSE(listener.WaitPending(0ms));
+            continue;
+        }
+        auto peer = listener.Accept();
+        ASSERT_TRUE(peer);
+        link.SendWallCommand(0, 0, QStringLiteral("11"));
+        EXPECT_EQ(peer->Read(11), kBroadcast11);
+    }
+}
+
+TEST_F(NetLinkTest, NewsOfAnOlderConnectionLeavesTheNewerOneUp)
+{
+    LoopbackListener listener;
+    NetTestLink link(listener.Port());
+    auto first = Connect(link, listener);
+    ASSERT_TRUE(first);
+
+    // The writer meets the first peer's reset while the UI thread leaves the event loop alone, so
+    // the news that the first connection is lost waits.
+    first->Reset();
+    for (int n = 0; n < 50 && link.m_nNetSendFailures == 0; ++n) {
+        link.SendRawText(0, false, QString(4000, QLatin1Char('x')));
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_GT(link.m_nNetSendFailures, 0);
+
+    // The operator closes and opens again before that news is handled.
+    link.CloseAllPorts();
+    link.TogglePorts();
+    auto second = listener.Accept();
+    ASSERT_TRUE(second);
+    const auto end = Clock::now() + 3s;
+    while (!link.m_bNetConnected && Clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(link.m_bNetConnected);
+
+    // Now the old news arrives; the newer connection stays up and carries the next frame.
+    Settle();
+    EXPECT_TRUE(link.m_bNetConnected);
+    EXPECT_FALSE(link.IsPortClosed(0));
+    EXPECT_TRUE(link.m_ports[0].ThreadsRunning());
+    link.SendWallCommand(0, 0, QStringLiteral("11"));
+    EXPECT_EQ(second->Read(11), kBroadcast11);
+    EXPECT_FALSE(second->WaitClosed(100ms));
 }
 
 TEST_F(NetLinkTest, RapidOpeningAndClosingAgainstALateAcceptorLeavesNoDescriptorAndOneWriter)

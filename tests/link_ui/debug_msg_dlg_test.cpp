@@ -15,7 +15,7 @@
 #include "res/control_ids.h"
 #include "res/string_ids.h"
 #include "support/wait_until.h"
-#include "view_test_fixture.h"
+#include "link_dialog_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,11 +36,11 @@ constexpr uint32_t kText[] = {IDC_DEBUG_ROW1_TEXT, IDC_DEBUG_ROW2_TEXT, IDC_DEBU
 constexpr uint32_t kSend[] = {IDC_DEBUG_ROW1_SEND, IDC_DEBUG_ROW2_SEND, IDC_DEBUG_ROW3_SEND, IDC_DEBUG_ROW4_SEND,
                               IDC_DEBUG_ROW5_SEND};
 
-class DebugWindowTest : public vxtest::ViewTest {
+class DebugWindowTest : public vxtest::LinkDialogTest {
 protected:
     void SetUp() override
     {
-        ViewTest::SetUp();
+        LinkDialogTest::SetUp();
         ASSERT_TRUE(m_pty.IsValid());
         vxtest::UsePort(0, m_pty.Path());
         theApp.m_settings.m_ports[0].m_strBaudRate = QStringLiteral("115200");
@@ -49,14 +49,6 @@ protected:
         vx::InstallLinkDialogs(*m_view);
         ASSERT_FALSE(m_view->IsPortClosed(0));
     }
-    void TearDown() override
-    {
-        if (m_view && m_view->m_pDebugDlg)
-            m_view->m_pDebugDlg->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ViewTest::TearDown();
-    }
-
     CDebugMsgDlg* Open()
     {
         EXPECT_TRUE(m_registry->dispatch(ID_DEBUG_WINDOW));
@@ -226,6 +218,37 @@ TEST_F(DebugWindowTest, AutoClearEmptiesTheAreaBeyond2000LaidOutLines)
     EXPECT_LE(most, 2000);
     EXPECT_LT(area->LaidOutLineCount(), 100);
     EXPECT_TRUE(m_view->m_strRxText.isEmpty());
+}
+
+TEST(ReceiveAreaTest, WrappedHexLinesKeepEveryCharacterFitTheWidthAndStartWithoutABlank)
+{
+    // Several widths, so that lines end before a blank as well as before a digit.
+    for (int width = 240; width <= 330; width += 6) {
+        SCOPED_TRACE(width);
+        CMyRichEdit area;
+        area.resize(width, 200);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        // Pieces as hex display makes them: the first without its blank, every later one with it.
+        QString all = QStringLiteral("E8");
+        area.AppendColoredLine(all, Qt::black);
+        for (int n = 0; n < 120; ++n) {
+            const QString piece = QStringLiteral(" %1").arg(n & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+            area.AppendColoredLine(piece, Qt::black);
+            all += piece;
+        }
+        const QStringList lines = area.toPlainText().split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 3);
+        EXPECT_EQ(area.LaidOutLineCount(), lines.size());
+        EXPECT_EQ(lines.join(QString()), all);
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.startsWith(QLatin1Char(' '))) << line.toStdString();
+            // Each line's visible text fits the area, which scrolls only up and down.
+            EXPECT_LE(area.fontMetrics().horizontalAdvance(line.trimmed()), area.viewport()->width())
+                << line.toStdString();
+        }
+        area.close();
+    }
 }
 
 TEST_F(DebugWindowTest, AutoSendGoesRoundTheRowsAndRefusesABadInterval)

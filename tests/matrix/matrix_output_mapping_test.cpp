@@ -3,6 +3,7 @@
 #include "matrix/matrix_output_mapping.h"
 
 #include "i18n/ui_text.h"
+#include "support/scoped_language.h"
 
 #include <QStringList>
 
@@ -12,14 +13,7 @@
 
 namespace {
 
-class LanguageGuard {
-public:
-    explicit LanguageGuard(uint8_t language) : m_saved(g_language) { g_language = language; }
-    ~LanguageGuard() { g_language = m_saved; }
-
-private:
-    uint8_t m_saved;
-};
+using LanguageGuard = vxtest::ScopedLanguage;
 
 // A record in one of the modes with the outputs of a 2 x 3 wall set to 11 .. 16.
 std::unique_ptr<MatrixConfig> Record(const char* mode)

@@ -13,13 +13,13 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
+#include "support/encoded_picture.h"
 #include "support/file_write_limit.h"
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -37,13 +37,7 @@ namespace {
 
 QByteArray Picture(QColor colour, const char* format)
 {
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 100);
-    return bytes;
+    return vxtest::EncodedPicture(colour, QSize(8, 6), format, 100);
 }
 
 bool Near(QColor a, QColor b)

@@ -7,6 +7,7 @@
 #include "pages/timer_func_form.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/accessible_name.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,21 +20,6 @@ namespace {
 
 class PageControlNamesTest : public vxtest::PageTest {
 protected:
-    // The name a screen reader reads for a control. A list reports its current entry as its name
-    // on this platform and its label as the "labelled by" relation, which must be its own name.
-    static QString NameOf(QWidget* control)
-    {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-        if (!face)
-            return QString();
-        if (qobject_cast<QComboBox*>(control)) {
-            const auto labels = face->relations(QAccessible::Label);
-            if (labels.size() != 1 || labels[0].first->text(QAccessible::Name) != control->accessibleName())
-                return QStringLiteral("(no label relation)");
-            return control->accessibleName();
-        }
-        return face->text(QAccessible::Name);
-    }
     // Every direct child that is no label or group box has a name.
     static QStringList Unnamed(QWidget* dialog)
     {
@@ -41,7 +27,7 @@ protected:
         for (QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (qobject_cast<QLabel*>(control) || qobject_cast<QGroupBox*>(control))
                 continue;
-            if (NameOf(control).isEmpty())
+            if (vxtest::ScreenReaderName(control).isEmpty())
                 unnamed << QString::number(vx::GetDlgCtrlID(control));
         }
         return unnamed;
@@ -83,7 +69,7 @@ TEST_F(PageControlNamesTest, ControlsAreNamedByTheirVisibleTexts)
         auto check = [&](QWidget* dialog, std::span<const Named> names, const char* what) {
             EXPECT_EQ(Unnamed(dialog), QStringList()) << what << " language " << int(language);
             for (const Named& n : names) {
-                EXPECT_EQ(NameOf(vx::FindDlgItem(dialog, n.control)),
+                EXPECT_EQ(vxtest::ScreenReaderName(vx::FindDlgItem(dialog, n.control)),
                           QString::fromUtf8(language ? n.english : n.chinese))
                     << what << " " << n.control << " language " << int(language);
             }

@@ -33,13 +33,7 @@ protected:
         vxtest::ResetSettings();
         ASSERT_TRUE(m_wall.ok());
         vxtest::UsePort(0, m_wall.path());
-        m_frame = std::make_unique<CMainFrame>();
-        m_frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
-        ASSERT_TRUE(m_frame->LoadFrame());
-        m_view = vx::InstallWallView(*m_frame);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->commands().updateAll();
+        ASSERT_TRUE(vxtest::ShowMainFrameWithView(m_frame, m_view));
     }
 
     void TearDown() override

@@ -66,13 +66,7 @@ protected:
     {
         // A unit clicked in an earlier frame may have made its own source the current one.
         theApp.m_settings.m_strInputSource = QStringLiteral("VIDEO");
-        m_frame = std::make_unique<CMainFrame>();
-        m_frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
-        ASSERT_TRUE(m_frame->LoadFrame());
-        m_view = vx::InstallWallView(*m_frame);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->commands().updateAll();
+        ASSERT_TRUE(vxtest::ShowMainFrameWithView(m_frame, m_view));
         // The matrix page brings the matrix shortcut category with it.
         QToolButton* page = m_frame->m_pOutlookWnd->pageButton(1);
         ASSERT_TRUE(page && page->isVisible());

@@ -8,6 +8,7 @@
 #include "navigation_fixture.h"
 #include "platform/registry_store.h"
 #include "settings/input_source_catalog.h"
+#include "support/scoped_language.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,11 +24,6 @@ using vx::NavigationFrame;
 using vxtest::NavigationTest;
 using vxtest::NavigationTestFrame;
 
-struct LanguageGuard {
-    uint8_t saved = g_language;
-    ~LanguageGuard() { g_language = saved; }
-};
-
 TEST_F(NavigationTest, BarHasThreePagesInCreationOrderWithTheirTextsAndIds)
 {
     struct Row {
@@ -38,7 +34,7 @@ TEST_F(NavigationTest, BarHasThreePagesInCreationOrderWithTheirTextsAndIds)
         {0, {"拼接信号源", "矩阵信号源", "扩展功能栏"}},
         {1, {"Srceen input source", "Matrix input source", "Srceen ext-function"}},
     };
-    LanguageGuard guard;
+    vxtest::ScopedLanguage guard(g_language);
     for (const Row& row : rows) {
         g_language = row.language;
         OpenFrame();

@@ -4,6 +4,7 @@
 #include "i18n/ui_text.h"
 #include "res/command_ids.h"
 #include "settings/app_settings.h"
+#include "support/scoped_language.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@ using vx::RibbonCategory;
 using vx::RibbonElementKind;
 using vx::RibbonModel;
 using vx::RibbonPanel;
-
-struct LanguageGuard {
-    uint8_t saved = g_language;
-    ~LanguageGuard() { g_language = saved; }
-};
 
 // The labels as the operator reads them, Chinese then English.
 struct Label {
@@ -178,7 +174,7 @@ void ExpectPanelNames(const RibbonCategory& cat, const PanelNames& names, uint8_
 
 TEST(RibbonContent, EveryLevelAndBoardTypeInBothLanguages)
 {
-    LanguageGuard guard;
+    vxtest::ScopedLanguage guard(g_language);
     const auto cycle = Cycle(QStringLiteral("x"));
     const PanelNames functionPanels{{"拼接", "图像", "操作"}, {"Splice", "Image", "Operate"}};
     const PanelNames settingPanels{{"系统", "用户", "其它"}, {"System", "User", "Other"}};
@@ -251,7 +247,7 @@ TEST(RibbonContent, EveryLevelAndBoardTypeInBothLanguages)
 
 TEST(RibbonContent, MatrixShortcutElementsInColumnsOfThree)
 {
-    LanguageGuard guard;
+    vxtest::ScopedLanguage guard(g_language);
     for (uint8_t lang : {uint8_t(0), uint8_t(1)}) {
         g_language = lang;
         const auto cycle = Cycle(QStringLiteral("x"));
@@ -312,7 +308,7 @@ TEST(RibbonContent, MatrixShortcutElementsInColumnsOfThree)
 
 TEST(RibbonContent, ModeComboPicksItemByTextOfTheCurrentLanguage)
 {
-    LanguageGuard guard;
+    vxtest::ScopedLanguage guard(g_language);
     const struct {
         uint8_t lang;
         const char* stored;

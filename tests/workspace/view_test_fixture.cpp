@@ -4,6 +4,8 @@
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "support/wait_until.h"
+#include "workspace/main_frame.h"
+#include "workspace/main_frame_services.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -80,6 +82,20 @@ void UsePort(int n, const QString& path)
     port.m_strEnable = QStringLiteral("1");
     port.m_strConn = QStringLiteral("1");
     port.m_strName = path;
+}
+
+bool ShowMainFrameWithView(std::unique_ptr<CMainFrame>& frame, CVexiloView*& view)
+{
+    frame = std::make_unique<CMainFrame>();
+    frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
+    if (!frame->LoadFrame())
+        return false;
+    view = vx::InstallWallView(*frame);
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get()))
+        return false;
+    frame->commands().updateAll();
+    return true;
 }
 
 QPoint CellCentre(const CVexiloView& view, int row, int col)

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class CMainFrame;
+
 namespace vxtest {
 
 // The wall controller's end of a pseudo-terminal pair: the view opens the slave path, the test reads
@@ -72,6 +74,11 @@ public:
 void ResetSettings(int rows = 4, int cols = 4);
 // Enables port n on the path and lets the first update open it.
 void UsePort(int n, const QString& path);
+
+// A main frame on a 1920 x 1050 screen with the wall view put in it, shown, exposed and its command
+// states brought up to date once; false, with the frame as far as it came, when it does not load or
+// is not exposed.
+bool ShowMainFrameWithView(std::unique_ptr<CMainFrame>& frame, CVexiloView*& view);
 
 // The centre of a unit's cell in the grid's viewport.
 QPoint CellCentre(const CVexiloView& view, int row, int col);

@@ -5,6 +5,7 @@
 #include "link/firmware_upgrade.h"
 #include "link/ui/my_rich_edit.h"
 #include "link/wall_link.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
 
@@ -51,7 +52,6 @@ CDebugMsgDlg::CDebugMsgDlg(vx::WallLink& link, QWidget* parent)
         const int y = 250 + n * 30;
         m_checkHex[n] = AddControl<QCheckBox>(kRows[n].hex);
         m_checkHex[n]->setGeometry(30, y, 22, 24);
-        m_checkHex[n]->setAccessibleName(QStringLiteral("16Hex %1").arg(n + 1));
         m_editRow[n] = AddControl<QLineEdit>(kRows[n].text);
         m_editRow[n]->setGeometry(72, y, 222, 24);
         auto* send = AddControl<QPushButton>(kRows[n].send, QStringLiteral("发送"));
@@ -116,6 +116,15 @@ CDebugMsgDlg::~CDebugMsgDlg() = default;
 
 bool CDebugMsgDlg::OnInitDialog()
 {
+    // Controls without a text of their own are named, in the language just given, by what labels
+    // them: a row's box and edit by their column heads and row number, the interval by its box.
+    for (int n = 0; n < vx::DebugSender::kRows; ++n) {
+        const QString row = QLatin1Char(' ') + QString::number(n + 1);
+        m_checkHex[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_HEX_HEAD) + row);
+        m_editRow[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_TEXT_HEAD) + row);
+    }
+    vx::NameControlsByText(*this, {{IDC_DEBUG_INTERVAL, IDC_DEBUG_AUTO_SEND}});
+    m_rxArea->setAccessibleName(windowTitle());
     // The boxes start from the link's real switches; auto clear is on with every opening.
     GetDlgItem<QCheckBox>(IDC_DEBUG_AUTO_CLEAR)->setChecked(true);
     m_link.m_bRxAutoClear = true;

@@ -18,7 +18,6 @@ Ipv4AddressEdit::Ipv4AddressEdit(QWidget* parent) : QWidget(parent)
         field->setValidator(new QIntValidator(0, 255, field));
         field->setMaxLength(3);
         field->setAlignment(Qt::AlignCenter);
-        field->setAccessibleName(QStringLiteral("%1").arg(n + 1));
         m_fields[n] = field;
         layout->addWidget(field, 1);
         if (n < 3) {
@@ -56,6 +55,13 @@ void Ipv4AddressEdit::TypeAddress(const QString& strAddress)
         m_fields[n]->setText(n < parts.size() ? parts[n] : QString());
     m_bFilling = false;
     m_bModified = true;
+}
+
+void Ipv4AddressEdit::NameFields(const QString& strName)
+{
+    setAccessibleName(strName);
+    for (int n = 0; n < 4; ++n)
+        m_fields[n]->setAccessibleName(strName + QLatin1Char(' ') + QString::number(n + 1));
 }
 
 QString Ipv4AddressEdit::Text() const

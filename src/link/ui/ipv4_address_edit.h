@@ -25,6 +25,8 @@ public:
     QString Text() const;
     bool IsModified() const { return m_bModified; }
     QLineEdit* Field(int n) const { return m_fields[n]; }
+    // Names the box, and each field by the box's name and its place (1..4), for screen readers.
+    void NameFields(const QString& strName);
 
 private:
     std::array<QLineEdit*, 4> m_fields{};

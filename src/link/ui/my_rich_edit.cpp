@@ -56,7 +56,8 @@ void CMyRichEdit::AppendColoredLine(const QString& text, const QColor& colour)
     QString run; // what goes into the last line next
     for (const QChar c : text) {
         const int advance = Advance(c);
-        if (m_nLastLineWidth + advance > lineWidth && !m_lastLine.isEmpty()) {
+        // A blank that does not fit hangs past the edge, so no line but the first starts with one.
+        if (m_nLastLineWidth + advance > lineWidth && !m_lastLine.isEmpty() && c != QLatin1Char(' ')) {
             cursor.insertText(run, format);
             run.clear();
             // A short last word moves down with the character that does not fit.

@@ -1,8 +1,9 @@
 // The debug window's receive area: a read-only text view that takes plain text only, appended at
 // the end in a colour and scrolled into view. It lays the text out into lines itself, breaking at
-// the area's width (after a blank where a short last word can move down), and holds each line as
-// a paragraph of its own: an append then lays out only the last line, however much the area holds,
-// and the line count is the number of laid-out lines. UI thread.
+// the area's width (after a blank where a short last word can move down; a blank that does not fit
+// stays at the end of its line), and holds each line as a paragraph of its own: an append then lays
+// out only the last line, however much the area holds, and the line count is the number of
+// laid-out lines. UI thread.
 #pragma once
 
 #include <QColor>

@@ -7,6 +7,7 @@
 #include "link/server_search.h"
 #include "link/ui/ipv4_address_edit.h"
 #include "link/wall_link.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 #include "settings/network_mode.h"
 
@@ -108,6 +109,12 @@ bool CSetupCommDlg::OnInitDialog()
         m_comboBaud[n]->addItems(vx::CommSetupModel::BaudRates());
         SelectStored(n);
     }
+    // Combos, the address box and the list are named by the labels beside them, in the language
+    // the translation just gave.
+    for (int n = 0; n < 4; ++n)
+        vx::NameControlsByText(*this, {{kChannels[n].port, kChannels[n].portLabel}, {kChannels[n].baud, kChannels[n].baudLabel}});
+    vx::NameControlsByText(*this, {{IDC_COMM_SERVER_ADDR, IDC_COMM_SERVER_LABEL}, {IDC_COMM_LOCAL_LIST, IDC_COMM_LOCAL_LABEL}});
+    m_serverAddr->NameFields(GetDlgItemText(IDC_COMM_SERVER_LABEL));
     m_strCaption = windowTitle();
     DetectPorts();
     m_serverAddr->SetFields(vx::ServerAddressFields(theApp.m_strNetIPaddr));

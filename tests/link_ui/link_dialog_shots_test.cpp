@@ -1,0 +1,94 @@
+// Artefacts for a person to look at: the communication setup in serial and network mode and the
+// debug window with received bytes, in both languages. Written to /tmp/vexilo-shots, never
+// compared. Offscreen; every window it opens is closed.
+#include "link/ui/debug_msg_dlg.h"
+#include "link/ui/setup_comm_dlg.h"
+
+#include "app/vexilo_app.h"
+#include "i18n/ui_text.h"
+#include "kit_test_fixture.h"
+#include "link/ui/link_dialogs.h"
+#include "res/command_ids.h"
+#include "support/pty_pair.h"
+#include "support/wait_until.h"
+#include "link_dialog_fixture.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kShots = QStringLiteral("/tmp/vexilo-shots/");
+
+class LinkDialogShotsTest : public vxtest::LinkDialogTest {
+protected:
+    void SetUp() override
+    {
+        LinkDialogTest::SetUp();
+        QDir().mkpath(kShots);
+    }
+};
+
+TEST_F(LinkDialogShotsTest, SetupInSerialAndNetworkMode)
+{
+    ShowView();
+    vx::InstallLinkDialogs(*m_view);
+    m_view->m_hostAddresses = [] { return QStringList{QStringLiteral("192.168.10.23"), QStringLiteral("10.0.0.5")}; };
+    theApp.m_settings.m_ports[1].m_strEnable = QStringLiteral("1");
+    theApp.m_strNetIPaddr = QStringLiteral("192.168.1.200");
+    for (uint8_t language : {0, 1}) {
+        for (const char* mode : {"0", "1"}) {
+            g_language = language;
+            theApp.m_strNetConnEn = QString::fromLatin1(mode);
+            CSetupCommDlg dialog(*m_view, m_view.get());
+            dialog.m_probe = [](const QString& name) { return name == "COM1" || name == "COM3"; };
+            EXPECT_TRUE(vxtest::DriveModal([&] { dialog.DoModal(); }, [&](QWidget*) {
+                const QString file = QStringLiteral("setup-%1-%2.png")
+                                         .arg(language ? QStringLiteral("en") : QStringLiteral("zh"),
+                                              *mode == '1' ? QStringLiteral("net") : QStringLiteral("serial"));
+                EXPECT_TRUE(dialog.grab().save(kShots + file));
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            }));
+        }
+    }
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+TEST_F(LinkDialogShotsTest, DebugWindowWithReceivedBytes)
+{
+    vxtest::PtyPair pty;
+    ASSERT_TRUE(pty.IsValid());
+    vxtest::UsePort(0, pty.Path());
+    theApp.m_settings.m_ports[0].m_strBaudRate = QStringLiteral("115200");
+    theApp.m_nUserLevel = 8;
+    ShowView();
+    vx::InstallLinkDialogs(*m_view);
+    m_view->m_bShowRxData = true;
+    for (uint8_t language : {0, 1}) {
+        for (bool hex : {true, false}) {
+            g_language = language;
+            m_view->m_bRxHexDisplay = hex;
+            m_view->m_nRxCount = 0;
+            ASSERT_TRUE(m_registry->dispatch(ID_DEBUG_WINDOW));
+            auto* dialog = qobject_cast<CDebugMsgDlg*>(m_view->m_pDebugDlg.data());
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            QByteArray bytes;
+            for (int n = 0; n < 12; ++n)
+                bytes += QByteArray::fromHex("E811FF1100000000000000EE") + "Wall \xC6\xC1 ready;";
+            pty.Write(bytes);
+            ASSERT_TRUE(vxtest::WaitUntil([&] { return m_view->m_nRxCount == bytes.size(); }));
+            const QString file = QStringLiteral("debug-%1-%2.png")
+                                     .arg(language ? QStringLiteral("en") : QStringLiteral("zh"),
+                                          hex ? QStringLiteral("hex") : QStringLiteral("text"));
+            EXPECT_TRUE(dialog->grab().save(kShots + file));
+            dialog->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+} // namespace
