@@ -26,8 +26,8 @@ namespace {
 // cell to show). A unit's text carries matrix input names of up to 259 bytes; centred on one line in
 // a cell a few dozen pixels wide, all but its middle is cut off. The style lays such a line out
 // again for every paint, several times over, which made a repaint of the wall cost tens of
-// milliseconds; here a line wider than its cell is laid out once per text and drawn from that
-// layout, clipped to the cell, where the style would put it.
+// milliseconds; here a line wider than its cell is laid out once per text, and of its glyphs only
+// those that can reach the cell are drawn, clipped to the cell, where the style would put them.
 class UnitCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

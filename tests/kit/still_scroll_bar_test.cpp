@@ -29,6 +29,13 @@ TEST(StillScrollBar, PaintsAsAPlainScrollBarInEveryStyleAndState)
              pal.setColor(QPalette::Button, QColor(200, 40, 40));
              bar.setPalette(pal);
          }},
+        // Another look for the whole application; the two bars see it alike, so apply it once.
+        {"restyled", [](QScrollBar& bar) {
+             if (qobject_cast<vx::StillScrollBar*>(&bar))
+                 vx::VisualStyle::apply(vx::VisualStyle::applied() == vx::VisualStyle::kDefault
+                                            ? vx::VisualStyle::kFirst
+                                            : vx::VisualStyle::kDefault);
+         }},
     };
     const QString sheet = qApp->styleSheet();
     for (vx::CommandId id = vx::VisualStyle::kFirst; id <= vx::VisualStyle::kLast; ++id) {
