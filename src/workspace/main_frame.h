@@ -5,13 +5,13 @@
 
 #include "kit/command_registry.h"
 #include "kit/status_bar.h"
+#include "kit/still_scroll_bar.h"
 #include "platform/registry_store.h"
 #include "workspace/my_ribbon_bar.h"
 #include "workspace/navigation_frame.h"
 
 #include <QDateTime>
 #include <QRect>
-#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -121,8 +121,8 @@ public:
     vx::RibbonCategory* m_pExtCategory = nullptr;
     vx::RibbonCategory* m_pMatrixCategory = nullptr;
     QRect m_rectView;
-    QScrollBar m_wndHScroll;
-    QScrollBar m_wndVScroll;
+    vx::StillScrollBar m_wndHScroll;
+    vx::StillScrollBar m_wndVScroll;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

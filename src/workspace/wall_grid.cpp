@@ -5,8 +5,11 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QRawFont>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
@@ -23,8 +26,8 @@ namespace {
 // cell to show). A unit's text carries matrix input names of up to 259 bytes; centred on one line in
 // a cell a few dozen pixels wide, all but its middle is cut off. The style lays such a line out
 // again for every paint, several times over, which made a repaint of the wall cost tens of
-// milliseconds; here a line wider than its cell is laid out once per text and drawn from that
-// layout, clipped to the cell, where the style would put it.
+// milliseconds; here a line wider than its cell is laid out once per text, and of its glyphs only
+// those that can reach the cell are drawn, clipped to the cell, where the style would put them.
 class UnitCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -39,20 +42,19 @@ public:
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
 
-        const QTextLayout* layout = OverflowingLine(opt, textRect.width());
-        if (!layout) {
+        const LaidOutLine* line = OverflowingLine(opt, textRect.width());
+        if (!line) {
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
             return;
         }
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        const QTextLine line = layout->lineAt(0);
         // Centred as the text engine centres a line too wide for its width, in its 1/64 pixel units,
         // and placed vertically as the style places its text.
-        const qint64 offset64 = (qint64(textRect.width()) * 64 - std::llround(line.naturalTextWidth() * 64)) / 2;
+        const qint64 offset64 = (qint64(textRect.width()) * 64 - std::llround(line->width * 64)) / 2;
         const QPointF position(textRect.x() + qreal(offset64) / 64,
-                               textRect.y() + std::floor((textRect.height() - line.height()) / 2));
+                               textRect.y() + std::floor((textRect.height() - line->height) / 2));
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active) ? QPalette::Normal
                                                                                 : QPalette::Inactive;
@@ -60,14 +62,43 @@ public:
         painter->setClipRect(opt.rect);
         painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                         : QPalette::Text));
-        layout->draw(painter, position);
+        // Of a line several times as wide as its cell only the glyphs near the cell can reach it;
+        // drawing the others, which the clip would drop pixel by pixel, cost most of the repaint.
+        const qreal left = opt.rect.left() - position.x() - line->reach;
+        const qreal right = opt.rect.right() + 1 - position.x() + line->reach;
+        for (const QGlyphRun& run : line->runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            QList<quint32> nearGlyphs;
+            QList<QPointF> nearPositions;
+            for (qsizetype n = 0; n < glyphs.size(); ++n) {
+                if (positions[n].x() >= left && positions[n].x() <= right) {
+                    nearGlyphs.append(glyphs[n]);
+                    nearPositions.append(positions[n]);
+                }
+            }
+            if (nearGlyphs.isEmpty())
+                continue;
+            QGlyphRun near(run);
+            near.setRawData(nearGlyphs.constData(), nearPositions.constData(), nearGlyphs.size());
+            painter->drawGlyphRun(position, near);
+        }
         painter->restore();
     }
 
 private:
+    // A text laid out on one unbounded line: its width and height, the glyphs with their positions
+    // from the line's top left, and how far a glyph's pixels may lie from its position.
+    struct LaidOutLine {
+        qreal width = 0;
+        qreal height = 0;
+        qreal reach = 0;
+        QList<QGlyphRun> runs;
+    };
+
     // The laid-out line of a text wider than the width, or nothing: short texts, texts that fit and
     // layouts other than one centred line are left to the style.
-    const QTextLayout* OverflowingLine(const QStyleOptionViewItem& opt, int width) const
+    const LaidOutLine* OverflowingLine(const QStyleOptionViewItem& opt, int width) const
     {
         if (opt.text.size() < kShortText || (opt.features & QStyleOptionViewItem::WrapText) ||
             opt.direction != Qt::LeftToRight || opt.textElideMode != Qt::ElideNone ||
@@ -83,21 +114,27 @@ private:
             // The texts on the wall change a cell at a time; the cache holds what a wall shows.
             if (m_lines.size() >= kMaxCachedLines)
                 m_lines.clear();
-            auto layout = std::make_shared<QTextLayout>(opt.text, opt.font);
+            QTextLayout layout(opt.text, opt.font);
             QTextOption textOption;
             textOption.setWrapMode(QTextOption::ManualWrap);
             textOption.setTextDirection(opt.direction);
-            layout->setTextOption(textOption);
-            // Keep the shaped glyphs: every paint draws from them.
-            layout->setCacheEnabled(true);
-            layout->beginLayout();
-            QTextLine line = layout->createLine();
-            line.setLineWidth(kUnboundedWidth);
-            layout->endLayout();
-            it = m_lines.insert(opt.text, std::move(layout));
+            layout.setTextOption(textOption);
+            layout.beginLayout();
+            QTextLine textLine = layout.createLine();
+            textLine.setLineWidth(kUnboundedWidth);
+            layout.endLayout();
+            auto line = std::make_shared<LaidOutLine>();
+            line->width = textLine.naturalTextWidth();
+            line->height = textLine.height();
+            line->runs = textLine.glyphRuns();
+            for (const QGlyphRun& run : line->runs) {
+                const QRawFont font = run.rawFont();
+                line->reach = std::max(line->reach, 2 * (font.maxCharWidth() + font.pixelSize()));
+            }
+            it = m_lines.insert(opt.text, std::move(line));
         }
-        const QTextLayout* layout = it.value().get();
-        return layout->lineAt(0).naturalTextWidth() > width ? layout : nullptr;
+        const LaidOutLine* line = it.value().get();
+        return line->width > width ? line : nullptr;
     }
 
     static constexpr qsizetype kShortText = 24;
@@ -105,7 +142,7 @@ private:
     static constexpr qreal kUnboundedWidth = 1e6;
 
     mutable QFont m_font;
-    mutable QHash<QString, std::shared_ptr<QTextLayout>> m_lines;
+    mutable QHash<QString, std::shared_ptr<LaidOutLine>> m_lines;
 };
 
 const QColor kGridLineColor(16, 16, 16);
@@ -213,10 +250,31 @@ void WallGrid::FitCellsToClient()
     const QSize client = viewport()->size();
     const int cols = columnCount();
     const int rows = rowCount();
-    for (int c = 0; c < cols; ++c)
-        setColumnWidth(c, SectionSize(client.width(), cols, c));
-    for (int r = 0; r < rows; ++r)
-        setRowHeight(r, SectionSize(client.height(), rows, r));
+    // Each resized section would have the table repaint from it to the client's edge once more,
+    // after the repaint the resize itself causes; one update of the whole client covers them all.
+    bool resized = false;
+    {
+        const QSignalBlocker quietColumns(horizontalHeader());
+        const QSignalBlocker quietRows(verticalHeader());
+        for (int c = 0; c < cols; ++c) {
+            const int width = SectionSize(client.width(), cols, c);
+            if (columnWidth(c) != width) {
+                setColumnWidth(c, width);
+                resized = true;
+            }
+        }
+        for (int r = 0; r < rows; ++r) {
+            const int height = SectionSize(client.height(), rows, r);
+            if (rowHeight(r) != height) {
+                setRowHeight(r, height);
+                resized = true;
+            }
+        }
+    }
+    if (resized) {
+        updateGeometries();
+        viewport()->update();
+    }
 }
 
 void WallGrid::mousePressEvent(QMouseEvent* event)
