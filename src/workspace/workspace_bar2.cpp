@@ -8,7 +8,7 @@
 #include "res/command_ids.h"
 #include "workspace/workspace_bar1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTabBar>
@@ -46,6 +46,9 @@ CWorkspaceBar2::CWorkspaceBar2(QWidget* parent) : QWidget(parent), m_wndTabs(thi
     vx::SetDlgCtrlID(&m_wndTabs, kTabsId);
     m_wndScroll.hide();
     connect(&m_wndScroll, &QScrollBar::valueChanged, this, [this](int value) { m_wndTabs.move(0, -value); });
+    // A control reached with the keyboard is scrolled into sight, as the mouse could not reach it
+    // otherwise either.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollIntoView(now); });
 }
 
 CWorkspaceBar2::~CWorkspaceBar2() = default;
@@ -166,6 +169,18 @@ void CWorkspaceBar2::LayoutTabs()
     m_wndTabs.setGeometry(0, -m_wndScroll.value(), width() - barWidth, needed);
 }
 
+void CWorkspaceBar2::ScrollIntoView(QWidget* control)
+{
+    if (control == nullptr || !m_wndScroll.isVisible() || !m_wndTabs.isAncestorOf(control))
+        return;
+    const int top = control->mapTo(&m_wndTabs, QPoint(0, 0)).y();
+    const int bottom = top + control->height();
+    if (top < m_wndScroll.value())
+        m_wndScroll.setValue(top);
+    else if (bottom > m_wndScroll.value() + height())
+        m_wndScroll.setValue(bottom - height());
+}
+
 void CWorkspaceBar2::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -176,7 +191,7 @@ void CWorkspaceBar2::wheelEvent(QWheelEvent* event)
 {
     // The wheel over a part of a page that takes none scrolls a page taller than the bar.
     if (m_wndScroll.isVisible())
-        QCoreApplication::sendEvent(&m_wndScroll, event);
+        QApplication::sendEvent(&m_wndScroll, event);
     else
         QWidget::wheelEvent(event);
 }

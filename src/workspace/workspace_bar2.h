@@ -73,6 +73,7 @@ private:
     // The tab window fills the bar; a page taller than the bar makes the tab window as tall as the
     // page and scrolls it, so no control of the page is out of reach on a short frame.
     void LayoutTabs();
+    void ScrollIntoView(QWidget* control);
 
     QScrollBar m_wndScroll{Qt::Vertical, this};
     bool m_bPagesCreated = false;

@@ -220,6 +220,16 @@ TEST_F(WorkspaceBar2Test, APageTallerThanTheBarScrollsToItsLowestControl)
     EXPECT_EQ(scroll->value(), scroll->maximum());
     EXPECT_TRUE(QRect(QPoint(0, 0), m_bar->size()).contains(sendInBar())) << sendInBar().bottom();
 
+    // Tabbing to a control out of sight brings it into sight: the top row from the page's end, then
+    // the lowest button again.
+    QWidget* on = vx::FindDlgItem(&m_bar->m_subtitlePage, IDC_SUBTITLE_ON);
+    ASSERT_NE(on, nullptr);
+    m_host->activateWindow();
+    on->setFocus(Qt::TabFocusReason);
+    EXPECT_GE(on->mapTo(m_bar.get(), QPoint(0, 0)).y(), 0);
+    send->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QRect(QPoint(0, 0), m_bar->size()).contains(sendInBar())) << sendInBar().bottom();
+
     // A page that fits stands at the top again, filling the bar, without the scroll bar.
     m_bar->ShowPages(ID_PAGE_FRAME);
     EXPECT_FALSE(scroll->isVisible());
