@@ -12,7 +12,9 @@
 #include "support/wait_until.h"
 #include "workspace/vexilo_view.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -228,3 +230,23 @@ TEST_F(FrameWithViewTest, UpdatePassFollowsLinkEventsLoginsAndSourceChangesWitho
 }
 
 } // namespace
+
+TEST_F(FrameWithViewTest, AboutIsOwnedByTheMainWindowWhicheverWindowWasLastActive)
+{
+    // Another top-level window was the last one active, then closed: the box still belongs to the frame.
+    {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+    }
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            owner = modal->parentWidget();
+            QTest::keyClick(modal, Qt::Key_Return);
+        }
+    });
+    theApp.OnAppAbout();
+    EXPECT_EQ(owner, m_view->window());
+}

@@ -2,6 +2,7 @@
 #include "app/ui/about_dlg.h"
 
 #include "app/vexilo_app.h"
+#include "workspace/vexilo_view.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -42,6 +43,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : vx::KitDialog(IDD, parent)
 
 void CVexiloApp::OnAppAbout()
 {
-    CAboutDlg aboutDlg(QApplication::activeWindow());
+    // Owned by the main window whichever window was active last, so the box never opens without an owner.
+    QWidget* owner = theApp.m_pView ? theApp.m_pView->window() : QApplication::activeWindow();
+    CAboutDlg aboutDlg(owner);
     aboutDlg.DoModal();
 }
