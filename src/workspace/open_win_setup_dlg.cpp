@@ -132,7 +132,7 @@ void COpenWinSetupDlg::OnConfirm()
     if (n <= vx::kLastWindow) {
         WindowRecord& record = m_view.m_windows[n];
         const QString name = m_comboSource->currentIndex() >= 0 ? m_comboSource->currentText() : QString();
-        m_view.m_strWindowSource[n] = name;
+        m_view.SetWindowSource(n, name);
         m_nX = m_spinX->value();
         m_nY = m_spinY->value();
         m_nW = m_spinW->value();

@@ -154,6 +154,8 @@ void CSubWinDlg::MoveToRecord()
 {
     const WindowRecord& record = Record();
     setGeometry(QRect(m_view.GridOrigin() + QPoint(record.m_x, record.m_y), QSize(record.m_cx, record.m_cy)));
+    // A hidden window gets no move event, so its units are counted here (and its texts follow).
+    m_view.ComputeWindowUnitSpan(m_nWindow);
     update();
     m_view.StoreWindowRelativeRect(m_nWindow);
 }
@@ -165,6 +167,8 @@ void CSubWinDlg::resizeEvent(QResizeEvent* event)
     for (auto [button, offset] : {std::pair{m_btnSnap, kSnapOffset}, std::pair{m_btnDefaultSize, kDefaultSizeOffset},
                                   std::pair{m_btnFillWall, kFillWallOffset}, std::pair{m_btnClose, kCloseOffset}})
         button->move(w - offset - button->width(), kButtonTop);
+    if (m_nWindow != 0)
+        UpdateAccessibleTexts();
 }
 
 void CSubWinDlg::moveEvent(QMoveEvent* event)
@@ -236,7 +240,6 @@ void CSubWinDlg::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     DrawFrame(painter);
-    UpdateAccessibleTexts();
 }
 
 void CSubWinDlg::hideEvent(QHideEvent* event)

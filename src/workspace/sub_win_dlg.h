@@ -61,6 +61,9 @@ public:
     void DrawFrame(QPainter& painter) const;
     // The menu the last context-menu request opened, while it is shown.
     QMenu* ContextMenu() const { return m_menu; }
+    // The accessible name (the identifier line) and description (the other lines) from the texts the
+    // window shows; called whenever the number, source, place or size changes, painted or not.
+    void UpdateAccessibleTexts();
 
     QPen m_pen;
     uint8_t m_bSelected = 0;
@@ -94,7 +97,6 @@ private:
     void EndDrag();
     // A point of the window in the grid's client coordinates.
     QPoint ToGrid(const QPoint& point) const;
-    void UpdateAccessibleTexts();
 
     CVexiloView& m_view;
     QPixmap m_stripOn;

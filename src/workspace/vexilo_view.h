@@ -210,7 +210,10 @@ public:
     void OnUpdateWindowStatus(vx::CommandUi& ui);
     int FindFreeWindow() const;
     int CountUsedWindows() const;
+    // The units a window covers, from its record; its window's texts follow.
     void ComputeWindowUnitSpan(int nWindow);
+    // The source name a window shows; its window's texts follow.
+    void SetWindowSource(int nWindow, const QString& name);
     void StoreWindowRelativeRect(int nWindow);
     void RescaleWindows();
     // The wall as the windows see it: units, half units and the grid's client size.

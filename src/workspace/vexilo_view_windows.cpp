@@ -35,7 +35,18 @@ int CVexiloView::CountUsedWindows() const
 
 void CVexiloView::ComputeWindowUnitSpan(int nWindow)
 {
-    vx::ComputeWindowUnitSpan(m_windows[nWindow], WindowWall());
+    WindowRecord& record = m_windows[nWindow];
+    vx::ComputeWindowUnitSpan(record, WindowWall());
+    if (record.m_pDlg && record.m_pDlg->m_nWindow == nWindow)
+        record.m_pDlg->UpdateAccessibleTexts();
+}
+
+void CVexiloView::SetWindowSource(int nWindow, const QString& name)
+{
+    m_strWindowSource[nWindow] = name;
+    const WindowRecord& record = m_windows[nWindow];
+    if (record.m_pDlg && record.m_pDlg->m_nWindow == nWindow)
+        record.m_pDlg->UpdateAccessibleTexts();
 }
 
 void CVexiloView::StoreWindowRelativeRect(int nWindow)
@@ -79,7 +90,7 @@ void CVexiloView::OnWindowNew()
         record.m_cx = place.rect.width();
         record.m_cy = place.rect.height();
         ComputeWindowUnitSpan(n);
-        m_strWindowSource[n] = theApp.m_settings.m_strInputSource;
+        SetWindowSource(n, theApp.m_settings.m_strInputSource);
         record.m_nSource = theApp.m_nCurSource;
         if (!m_windowColors.empty()) {
             const uint32_t random = m_windowRandom ? m_windowRandom() : QRandomGenerator::global()->generate();

@@ -40,7 +40,7 @@ protected:
         r.m_cy = 100;
         m_window->resize(200, 100);
         m_view->ComputeWindowUnitSpan(6);
-        m_view->m_strWindowSource[6] = QStringLiteral("HDMI");
+        m_view->SetWindowSource(6, QStringLiteral("HDMI"));
     }
     // The picture on a canvas wider than the window, so whatever leaked past it would show.
     QImage Render() const
@@ -107,7 +107,7 @@ TEST_F(SubWinRenderTest, TitleBodyBorderTextsAndStripAtTheirPlaces)
 
 TEST_F(SubWinRenderTest, LongSourceNamesStayInTheWindowAsPlainText)
 {
-    m_view->m_strWindowSource[6] = QStringLiteral("<b>HDMI</b> ") + QString(200, QLatin1Char('W'));
+    m_view->SetWindowSource(6, QStringLiteral("<b>HDMI</b> ") + QString(200, QLatin1Char('W')));
     const QImage image = Render();
     // Clipped at the window's edge.
     EXPECT_TRUE(Has(image, QRect(3, 3, 60, 12), QColor(255, 255, 255)));
@@ -156,6 +156,32 @@ TEST_F(SubWinRenderTest, AccessibleTextsAreThePaintedLinesAndButtonsPressLikeCli
     const WindowRecord& r = m_view->m_windows[6];
     EXPECT_TRUE(vxtest::WaitUntil([&] { return r.m_cx == 400; }));
     EXPECT_EQ(QRect(r.m_x, r.m_y, r.m_cx, r.m_cy), QRect(0, 0, 400, 240));
+}
+
+TEST_F(SubWinRenderTest, AWindowNeverPaintedHasItsAccessibleTexts)
+{
+    // Under a hidden view no window paints, whatever the event loop does.
+    m_view->hide();
+    m_window->OnClose();
+    ASSERT_TRUE(m_registry->dispatch(ID_WINDOW_NEW));
+    QCoreApplication::processEvents();
+    CSubWinDlg* window = m_view->m_windows[2].m_pDlg;
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->isVisible());
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(access, nullptr);
+    const std::string source = m_view->m_strWindowSource[2].toStdString();
+    EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("窗口标识：2"));
+    EXPECT_EQ(access->text(QAccessible::Description).toStdString(),
+              source + "\n窗口位置：(100,0)\n窗口大小：(100x60)\n窗口地址：(11-12)");
+    // A new source, place and size are in the texts at once.
+    m_view->SetWindowSource(2, QStringLiteral("HDMI"));
+    window->OnFillWall();
+    EXPECT_EQ(access->text(QAccessible::Description).toStdString(),
+              "HDMI\n窗口位置：(0,0)\n窗口大小：(400x240)\n窗口地址：(11-22)");
+    window->m_nWindow2 = 7;
+    window->UpdateAccessibleTexts();
+    EXPECT_EQ(access->text(QAccessible::Name), QStringLiteral("窗口标识：7"));
 }
 
 } // namespace
