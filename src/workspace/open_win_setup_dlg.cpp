@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -97,7 +96,7 @@ bool COpenWinSetupDlg::OnInitDialog()
     m_btnColor->SetColumnsNumber(7);
     m_btnColor->SetDocumentColors(QStringLiteral(" "), colors);
     if (!colors.isEmpty())
-        m_btnColor->SetColor(colors[QRandomGenerator::global()->bounded(int(colors.size()))]);
+        m_btnColor->SetColor(colors[m_view.WindowRandom() % uint32_t(colors.size())]);
 
     // The ranges come from the geometry as it stood; the positions from the refreshed one.
     m_spinX->setRange(0, SpinLimit(m_view.m_nWallWidth));

@@ -224,6 +224,8 @@ public:
     void ShowWindowSource(uint8_t nSource);
     // Where new windows take their colours from; any source of unsigned numbers will do.
     void SetWindowRandom(std::function<uint32_t()> random);
+    // The next number of that source (the system's own when none was set).
+    uint32_t WindowRandom() const;
 
     // Command registry.
     bool handles(vx::CommandId id) const override;

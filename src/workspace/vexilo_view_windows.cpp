@@ -13,6 +13,11 @@ void CVexiloView::SetWindowRandom(std::function<uint32_t()> random)
     m_windowRandom = std::move(random);
 }
 
+uint32_t CVexiloView::WindowRandom() const
+{
+    return m_windowRandom ? m_windowRandom() : QRandomGenerator::global()->generate();
+}
+
 vx::WallGeometry CVexiloView::WindowWall() const
 {
     return {m_nRows, m_nCols, m_nUnitWidth, m_nUnitHeight, m_nWallWidth, m_nWallHeight};
@@ -93,8 +98,7 @@ void CVexiloView::OnWindowNew()
         SetWindowSource(n, theApp.m_settings.m_strInputSource);
         record.m_nSource = theApp.m_nCurSource;
         if (!m_windowColors.empty()) {
-            const uint32_t random = m_windowRandom ? m_windowRandom() : QRandomGenerator::global()->generate();
-            record.m_color = m_windowColors[random % m_windowColors.size()];
+            record.m_color = m_windowColors[WindowRandom() % m_windowColors.size()];
         }
 
         dialog->setGeometry(QRect(GridOrigin() + place.rect.topLeft(), place.rect.size()));

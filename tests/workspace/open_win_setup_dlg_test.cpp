@@ -32,6 +32,7 @@ protected:
         theApp.m_settings.m_strBoardType = QString::fromLatin1(boardType);
         theApp.FillInputSources();
         ShowView();
+        m_view->SetWindowRandom([this] { return m_random; });
         m_dlg = &m_view->m_openWinDlg;
         m_dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg));
@@ -59,12 +60,15 @@ protected:
     }
 
     COpenWinSetupDlg* m_dlg = nullptr;
+    // What the view's random source gives; the first colour is the palette's entry at it, modulo 49.
+    uint32_t m_random = 60;
 };
 
 TEST_F(OpenWinSetupTest, OpensWithTheWallsValuesTheBoardsSourcesAndAFrameColour)
 {
     for (uint8_t language : {uint8_t(0), uint8_t(1)}) {
         g_language = language;
+        m_random = language == 0 ? 60 : 8;
         Open();
         EXPECT_EQ(m_dlg->windowTitle(), language == 0 ? QStringLiteral("窗口属性") : QStringLiteral("Window Config"));
         // A 400 x 240 grid of 2 x 2 units: the default window is centred, half a unit in size.
@@ -80,7 +84,9 @@ TEST_F(OpenWinSetupTest, OpensWithTheWallsValuesTheBoardsSourcesAndAFrameColour)
         vx::SwatchBar* swatches = m_dlg->m_btnColor->Swatches();
         EXPECT_EQ(swatches->palette().size(), 49);
         EXPECT_EQ(swatches->sizeHint().width(), 7 * vx::SwatchBar::kSwatchSize);
-        EXPECT_TRUE(swatches->palette().contains(m_dlg->m_btnColor->GetColor()));
+        // The first colour comes from the view's random source.
+        EXPECT_EQ(m_dlg->m_btnColor->GetColor(), m_view->m_windowColors[m_random % 49]);
+        EXPECT_NE(m_view->m_windowColors[60 % 49], m_view->m_windowColors[8]);
         m_dlg->close();
         m_view.reset();
     }
