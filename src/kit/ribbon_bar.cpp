@@ -2,6 +2,7 @@
 #include "kit/ribbon_bar.h"
 
 #include "i18n/ui_text.h"
+#include "kit/visual_style.h"
 #include "res/string_ids.h"
 
 #include <QAction>
@@ -203,12 +204,8 @@ void RibbonBar::buildTabs()
         const RibbonCategory* cat = m_tabCategories[i];
         const int index = m_tabs->addTab(cat->name);
         if (cat->isContext) {
-            const int color = cat->contextColor;
-            const QColor c = kContextColors[color >= 0 && color < int(std::size(kContextColors)) ? color : 0];
-            m_tabs->setTabTextColor(index, c);
             m_tabs->setTabToolTip(index, cat->contextCaption);
             m_contextCaption->setText(cat->contextCaption);
-            m_contextCaption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; padding: 0px 6px 4px 6px;").arg(c.name()));
             m_contextCaption->show();
         }
         if (cat == m_model.activeCategory())
@@ -216,7 +213,33 @@ void RibbonBar::buildTabs()
     }
     if (current >= 0)
         m_tabs->setCurrentIndex(current);
+    colorContextCategory();
     m_building = false;
+}
+
+void RibbonBar::colorContextCategory()
+{
+    for (size_t i = 0; i < m_tabCategories.size() && int(i) < m_tabs->count(); ++i) {
+        const RibbonCategory* cat = m_tabCategories[i];
+        if (!cat->isContext)
+            continue;
+        const int color = cat->contextColor;
+        const QColor hue = kContextColors[color >= 0 && color < int(std::size(kContextColors)) ? color : 0];
+        // The category's hue, as far as it reads on the ribbon of the style in use.
+        const QColor c = VisualStyle::contextCaptionColor(VisualStyle::current(), hue);
+        m_tabs->setTabTextColor(int(i), c);
+        const QString sheet = QStringLiteral("color: %1; font-weight: bold; padding: 0px 6px 4px 6px;").arg(c.name());
+        if (m_contextCaption->styleSheet() != sheet)
+            m_contextCaption->setStyleSheet(sheet);
+    }
+}
+
+void RibbonBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A new look brings a new ribbon background.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        colorContextCategory();
 }
 
 void RibbonBar::buildTabRow()

@@ -68,6 +68,7 @@ protected:
     // The context menu request; true means handled. Nothing here offers a menu.
     virtual bool OnShowContextMenu(const QPoint& globalPos);
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 signals:
     void activeCategoryChanged();
@@ -76,6 +77,8 @@ signals:
 
 private:
     void buildTabs();
+    // The context category's tab and caption in its hue, readable on the current style's ribbon.
+    void colorContextCategory();
     void buildTabRow();
     void buildApplicationMenu();
     void buildPage();

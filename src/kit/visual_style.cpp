@@ -73,19 +73,41 @@ double Luminance(const QColor& c)
 constexpr double kReadable = 4.5;
 constexpr double kDisabledReadable = 2.5;
 
+// The least contrast of a text colour over the backgrounds.
+double WorstContrast(const QColor& text, std::initializer_list<QColor> backgrounds)
+{
+    double least = 21;
+    for (const QColor& bg : backgrounds)
+        least = std::min(least, VisualStyle::contrast(text, bg));
+    return least;
+}
+
 // The preferred text colour when it reads well on every background, else black or white.
 QColor ReadableOn(const QColor& preferred, std::initializer_list<QColor> backgrounds)
 {
-    auto worst = [&](const QColor& text) {
-        double least = 21;
-        for (const QColor& bg : backgrounds)
-            least = std::min(least, VisualStyle::contrast(text, bg));
-        return least;
-    };
-    if (worst(preferred) >= kReadable)
+    if (WorstContrast(preferred, backgrounds) >= kReadable)
         return preferred;
     const QColor black(0, 0, 0), white(255, 255, 255);
-    return worst(black) >= worst(white) ? black : white;
+    return WorstContrast(black, backgrounds) >= WorstContrast(white, backgrounds) ? black : white;
+}
+
+// The hue made lighter or darker (whichever way reads better), its tint kept, to the first shade that
+// reads well on every background; the hue itself when it already does.
+QColor ReadableHue(const QColor& hue, std::initializer_list<QColor> backgrounds)
+{
+    if (WorstContrast(hue, backgrounds) >= kReadable)
+        return hue;
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    const bool lighter = WorstContrast(white, backgrounds) > WorstContrast(black, backgrounds);
+    float h = 0, sat = 0, l = 0;
+    hue.getHslF(&h, &sat, &l);
+    for (int step = 1; step <= 100; ++step) {
+        const float shade = lighter ? l + (1.0f - l) * float(step) / 100.0f : l * (1.0f - float(step) / 100.0f);
+        const QColor c = QColor::fromHslF(h, sat, shade).toRgb();
+        if (WorstContrast(c, backgrounds) >= kReadable)
+            return c;
+    }
+    return lighter ? white : black;
 }
 
 // A grey between the text and the background: visibly fainter, still readable.
@@ -126,6 +148,17 @@ ElementColors VisualStyle::elementColors(const VisualStyleRow& row)
     c.pressedText = ReadableOn(c.text, {c.pressedBackground});
     c.disabledText = FaintOn(c.text, row.ribbonTop, row.ribbonBottom);
     return c;
+}
+
+QColor VisualStyle::contextCaptionColor(const VisualStyleRow& row, const QColor& hue)
+{
+    return ReadableHue(hue, {row.ribbonTop, row.ribbonBottom});
+}
+
+const VisualStyleRow& VisualStyle::current()
+{
+    const VisualStyleRow* row = find(g_applied);
+    return row ? *row : *find(kDefault);
 }
 
 const VisualStyleRow* VisualStyle::find(CommandId id)
@@ -187,9 +220,10 @@ bool VisualStyle::apply(CommandId id)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         fusionSet = true;
     }
+    // Known before the widgets hear of the change, so those that colour themselves see the new look.
+    g_applied = id;
     QApplication::setPalette(PaletteOf(*row));
     app->setStyleSheet(styleSheet(*row));
-    g_applied = id;
     return true;
 }
 

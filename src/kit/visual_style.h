@@ -51,6 +51,11 @@ public:
     // The style sheet of a row (exposed so tests can see each style differs).
     static QString styleSheet(const VisualStyleRow& row);
     static ElementColors elementColors(const VisualStyleRow& row);
+    // A context category's caption colour: its hue where that reads on the ribbon's gradient, else the
+    // hue moved towards black or white until it does.
+    static QColor contextCaptionColor(const VisualStyleRow& row, const QColor& hue);
+    // The row of the style last applied, or of the default style before the first.
+    static const VisualStyleRow& current();
     // The contrast of two colours as the accessibility guidelines measure it: 1 to 21.
     static double contrast(const QColor& a, const QColor& b);
 };

@@ -2,8 +2,11 @@
 // combo box and buttons bound to the registry, driven with the mouse and the keyboard. Offscreen.
 #include "kit/ribbon_bar.h"
 
+#include "kit/visual_style.h"
+
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -214,6 +217,36 @@ TEST_F(RibbonBarTest, DisabledEditAndComboFollowTheirCommands)
     m_view.m_disabled.clear();
     m_registry.updateAll();
     EXPECT_TRUE(Element<QLineEdit>(2)->isEnabled());
+}
+
+TEST_F(RibbonBarTest, ContextCategoryCaptionReadsOnTheRibbonOfEveryLook)
+{
+    RibbonCategory* context = m_bar.model().addContextCategory(QStringLiteral("Apply"), QStringLiteral("Ext-shortcut bar"), 100, 1);
+    context->addPanel(QStringLiteral("p")).addButton(6, QStringLiteral("Six"), -1);
+    ASSERT_TRUE(m_bar.model().showContextCategory(100));
+    m_bar.RecalcLayout();
+    ASSERT_TRUE(m_bar.contextCaption()->isVisible());
+    const int tab = m_bar.tabBar()->count() - 1;
+    const vx::CommandId saved = vx::VisualStyle::applied();
+    // Dark grey (Black), then a light look: the look is switched under the shown category.
+    for (vx::CommandId look : {vx::CommandId(32837), vx::CommandId(32832)}) {
+        ASSERT_TRUE(vx::VisualStyle::apply(look));
+        QCoreApplication::processEvents();
+        const vx::VisualStyleRow& row = *vx::VisualStyle::find(look);
+        SCOPED_TRACE(row.name);
+        const QColor shown = m_bar.tabBar()->tabTextColor(tab);
+        for (const QColor& ribbon : {row.ribbonTop, row.ribbonBottom})
+            EXPECT_GE(vx::VisualStyle::contrast(shown, ribbon), 4.5);
+        // The caption beside the tabs is drawn in the tab's colour.
+        EXPECT_TRUE(m_bar.contextCaption()->styleSheet().contains(QStringLiteral("color: ") + shown.name()));
+        // Still a red.
+        EXPECT_GT(shown.red(), shown.green() + 20);
+        EXPECT_EQ(shown.green(), shown.blue());
+        if (qEnvironmentVariableIsSet("VX_SHOT_DIR"))
+            m_bar.grab().save(qEnvironmentVariable("VX_SHOT_DIR") + QStringLiteral("/ribbon_%1.png").arg(row.name));
+    }
+    if (saved != 0)
+        vx::VisualStyle::apply(saved);
 }
 
 } // namespace

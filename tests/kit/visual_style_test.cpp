@@ -70,6 +70,16 @@ TEST(VisualStyleColors, EveryStateOfAnElementStaysReadableInEveryStyle)
             EXPECT_GE(VisualStyle::contrast(c.disabledText, ribbon), 2.5);
             EXPECT_LT(VisualStyle::contrast(c.disabledText, ribbon), VisualStyle::contrast(c.text, ribbon));
         }
+        // A context category's caption and tab keep their hue where it reads, and read in every style.
+        for (const QColor& hue : {QColor(200, 40, 40), QColor(225, 120, 20), QColor(190, 160, 20),
+                                  QColor(40, 150, 60), QColor(40, 90, 200), QColor(0, 0, 0)}) {
+            const QColor caption = VisualStyle::contextCaptionColor(*row, hue);
+            for (const QColor& ribbon : {row->ribbonTop, row->ribbonBottom})
+                EXPECT_GE(VisualStyle::contrast(caption, ribbon), 4.5) << hue.name().toStdString();
+            if (VisualStyle::contrast(hue, row->ribbonTop) >= 4.5 && VisualStyle::contrast(hue, row->ribbonBottom) >= 4.5) {
+                EXPECT_EQ(caption, hue);
+            }
+        }
         EXPECT_GE(VisualStyle::contrast(c.hoverText, c.hoverBackground), 4.5);
         EXPECT_GE(VisualStyle::contrast(c.pressedText, c.pressedBackground), 4.5);
         // The sheet draws with these colours.
