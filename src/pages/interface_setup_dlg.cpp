@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -46,6 +47,10 @@ CInterfaceSetupDlg::FileDialogRunner& FileRunner()
 
 // A drop-down list's height; the template's heights include the opened list.
 constexpr int kListHeight = 14;
+
+// The addressing-mode buttons' places in the template.
+const QRect kMode15Place = vx::DluRect(210, 179, 66, 10);
+const QRect kMode7Place = vx::DluRect(283, 179, 60, 10);
 
 // The title is one line: Setting.ini keeps a value up to its first line break, so the title shown
 // and the title stored are the same text.
@@ -107,11 +112,11 @@ CInterfaceSetupDlg::CInterfaceSetupDlg(CVexiloView& view, QWidget* parent)
 
     // The addressing mode is shown, not chosen: nothing enables these.
     auto* mode15 = AddControl<QRadioButton>(IDC_IFACE_MODE_15X15, QStringLiteral("15 X 15模式"));
-    mode15->setGeometry(vx::DluRect(210, 179, 66, 10));
+    mode15->setGeometry(kMode15Place);
     mode15->setEnabled(false);
     connect(mode15, &QRadioButton::clicked, this, [this] { OnMode15x15(); });
     auto* mode7 = AddControl<QRadioButton>(IDC_IFACE_MODE_7X31, QStringLiteral("7 X 31模式"));
-    mode7->setGeometry(vx::DluRect(283, 179, 60, 10));
+    mode7->setGeometry(kMode7Place);
     mode7->setEnabled(false);
     connect(mode7, &QRadioButton::clicked, this, [this] { OnMode7x31(); });
     AddRadioGroup({IDC_IFACE_MODE_15X15, IDC_IFACE_MODE_7X31});
@@ -155,6 +160,14 @@ void CInterfaceSetupDlg::SetFileDialogRunner(FileDialogRunner runner)
 
 bool CInterfaceSetupDlg::OnInitDialog()
 {
+    // The template's widths are a pixel short for a mode text in some fonts: each mode button takes
+    // the width its text (in the language now shown) needs.
+    for (auto [id, place] : {std::pair{IDC_IFACE_MODE_15X15, kMode15Place}, std::pair{IDC_IFACE_MODE_7X31, kMode7Place}}) {
+        auto* radio = GetDlgItem<QRadioButton>(id);
+        QRect fitted = place;
+        fitted.setWidth(std::max(place.width(), radio->sizeHint().width()));
+        radio->setGeometry(fitted);
+    }
     FillControls();
     SetDlgItemText(IDC_IFACE_TITLE, theApp.m_settings.m_strWindowTitle);
     return true;

@@ -170,6 +170,28 @@ TEST_F(InterfaceSetupTest, TheEditAndTheListsAreNamedByTheirLabels)
     }
 }
 
+TEST_F(InterfaceSetupTest, TheModeButtonsHoldTheirWholeTextsApartInBothLanguages)
+{
+    showView();
+    for (uint8_t language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        g_language = language;
+        withDialog([&](CInterfaceSetupDlg& d) {
+            auto* mode15 = d.GetDlgItem<QRadioButton>(IDC_IFACE_MODE_15X15);
+            auto* mode7 = d.GetDlgItem<QRadioButton>(IDC_IFACE_MODE_7X31);
+            for (QRadioButton* radio : {mode15, mode7}) {
+                EXPECT_FALSE(radio->text().isEmpty());
+                EXPECT_GE(radio->width(), radio->sizeHint().width()) << radio->text().toStdString();
+                EXPECT_LE(radio->geometry().right(), d.width()) << radio->text().toStdString();
+            }
+            EXPECT_LT(mode15->geometry().right(), mode7->geometry().left());
+            if (qEnvironmentVariableIsSet("VX_SHOT_DIR"))
+                d.grab().save(qEnvironmentVariable("VX_SHOT_DIR") + QStringLiteral("/interface_%1.png").arg(language));
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+    }
+}
+
 TEST_F(InterfaceSetupTest, OkStoresTheTitleUnderTheLanguagesKeyAndTheWallSizeAndUpdatesTheView)
 {
     for (uint8_t language : {0, 1}) {
