@@ -210,12 +210,6 @@ void CSetupCommDlg::OnConfirm()
     m_link.TogglePorts();
 }
 
-void CSetupCommDlg::OnCancel()
-{
-    m_link.m_serverSearch.Cancel();
-    vx::KitDialog::OnCancel();
-}
-
 void CSetupCommDlg::done(int result)
 {
     m_link.m_serverSearch.Cancel();

@@ -39,7 +39,6 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnCancel() override;
     void done(int result) override;
     void resizeEvent(QResizeEvent* event) override;
 
