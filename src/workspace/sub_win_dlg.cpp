@@ -100,6 +100,17 @@ void TextAt(QPainter& painter, int x, int y, const QString& text)
     painter.drawText(QRect(x, y, 4096, 64), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
+// The place and size as the window shows them, and as its description reads them.
+QString PositionText(const WindowRecord& record)
+{
+    return QStringLiteral("(%1,%2)").arg(record.m_x).arg(record.m_y);
+}
+
+QString SizeText(const WindowRecord& record)
+{
+    return QStringLiteral("(%1x%2)").arg(record.m_cx).arg(record.m_cy);
+}
+
 bool IsEdgeZone(uint8_t zone)
 {
     return zone >= vx::kZoneLeft && zone <= vx::kZoneBottomRight;
@@ -211,8 +222,8 @@ void CSubWinDlg::DrawFrame(QPainter& painter) const
     TextAt(painter, 10, 50, kSizeLabel);
     TextAt(painter, 10, 65, kAddrLabel);
     TextAt(painter, 70, 20, QString::number(m_nWindow2));
-    TextAt(painter, 65, 35, QStringLiteral("(%1,%2)").arg(record.m_x).arg(record.m_y));
-    TextAt(painter, 65, 50, QStringLiteral("(%1x%2)").arg(record.m_cx).arg(record.m_cy));
+    TextAt(painter, 65, 35, PositionText(record));
+    TextAt(painter, 65, 50, SizeText(record));
     TextAt(painter, 65, 65, vx::WindowSpanText(record));
 
     painter.drawPixmap(cx - kStripWidth, 0, m_bSelected ? m_stripOn : m_stripOff);
@@ -224,8 +235,7 @@ void CSubWinDlg::UpdateAccessibleTexts()
     const WindowRecord& record = Record();
     const QString name = kIdLabel + QString::number(m_nWindow2);
     const QString description = QStringList{m_view.m_strWindowSource[m_nWindow],
-                                            kPosLabel + QStringLiteral("(%1,%2)").arg(record.m_x).arg(record.m_y),
-                                            kSizeLabel + QStringLiteral("(%1x%2)").arg(record.m_cx).arg(record.m_cy),
+                                            kPosLabel + PositionText(record), kSizeLabel + SizeText(record),
                                             kAddrLabel + vx::WindowSpanText(record)}
                                     .join(QLatin1Char('\n'));
     if (accessibleName() != name)
