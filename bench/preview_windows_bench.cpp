@@ -2,10 +2,10 @@
 // windows made, placed and shown), and a resize of the view with 900 shown windows, the rescale and
 // the repaint of the view and every window included. Runs on the benchmark's thread as the UI thread.
 #include "app/vexilo_app.h"
+#include "widget_bench_main.h"
 #include "workspace/sub_win_dlg.h"
 #include "workspace/vexilo_view.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -82,12 +82,8 @@ BENCHMARK(BM_ResizeWithNineHundredWindows)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The view's files go to a folder of the run's own, gone when it ends.
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vxbench::RunWidgetBenchmarks(argc, argv);
 }
