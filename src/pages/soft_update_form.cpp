@@ -7,7 +7,6 @@
 #include "pages/note_label.h"
 #include "res/control_ids.h"
 
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +40,6 @@ CSoftUpdateForm::CSoftUpdateForm(QWidget* parent) : vx::KitFormPage(IDD, parent)
     auto* select = AddControl<QPushButton>(IDC_UPDATE_SELECT, QStringLiteral("选择程序"));
     select->setGeometry(vx::DluRect(14, 68, 66, 16));
     disabled(select);
-    connect(select, &QPushButton::clicked, this, [this] { OnSelectFile(); });
     // Copying to a disk is not part of this system: its button does nothing.
     auto* copy = AddControl<QPushButton>(IDC_UPDATE_COPY, QStringLiteral("拷贝程序到U盘"));
     copy->setGeometry(vx::DluRect(88, 68, 68, 16));
@@ -78,13 +76,4 @@ bool CSoftUpdateForm::OnInitDialog()
         edit->setToolTip(edit->text());
     }
     return true;
-}
-
-void CSoftUpdateForm::OnSelectFile()
-{
-    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TQ38(*.bin)"));
-    if (!path.isEmpty()) {
-        m_editFilePath->setText(path);
-        m_editFilePath->setToolTip(path);
-    }
 }

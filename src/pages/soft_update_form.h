@@ -19,10 +19,6 @@ public:
     QLineEdit* m_editDiskState = nullptr;
     QLineEdit* m_editFilePath = nullptr;
 
-    // The Select button's handler; the button stays disabled, so only a later change that enables
-    // it reaches this. The chosen path is only shown; the file is never opened.
-    void OnSelectFile();
-
 protected:
     bool OnInitDialog() override;
 };
