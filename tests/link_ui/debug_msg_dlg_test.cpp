@@ -83,7 +83,6 @@ protected:
 
 TEST_F(DebugWindowTest, OpensTopmostWithoutFocusAndStartsFromTheRealStates)
 {
-    g_language = 1;
     m_view->m_bRxHexDisplay = true;
     m_view->m_bRxAutoClear = false;
     m_view->m_nRxCount = 7;
@@ -253,7 +252,6 @@ TEST(ReceiveAreaTest, WrappedHexLinesKeepEveryCharacterFitTheWidthAndStartWithou
 
 TEST_F(DebugWindowTest, AutoSendGoesRoundTheRowsAndRefusesABadInterval)
 {
-    g_language = 1;
     vx::MessageBoxRecorder boxes;
     CDebugMsgDlg* d = Open();
     ASSERT_NE(d, nullptr);

@@ -42,11 +42,6 @@ constexpr uint32_t kBaud[] = {IDC_COMM_CH0_BAUD, IDC_COMM_CH1_BAUD, IDC_COMM_CH2
 
 class SetupCommTest : public vxtest::ViewTest {
 protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        g_language = 1;
-    }
     // Shows the view with the link's dialogs and a host list of one address.
     void Show()
     {

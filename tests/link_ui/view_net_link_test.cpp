@@ -20,7 +20,6 @@ class ViewNetLinkTest : public vxtest::ViewTest {};
 
 TEST_F(ViewNetLinkTest, PaneAndButtonFollowTheLinkToTheServer)
 {
-    g_language = 1;
     ShowView();
     vxtest::LoopbackListener listener;
     theApp.m_strNetConnEn = QStringLiteral("1");
