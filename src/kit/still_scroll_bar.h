@@ -19,6 +19,8 @@ protected:
     void sliderChange(SliderChange change) override;
 
 private:
+    QImage PaintAtRest(qreal ratio) const;
+
     QPixmap m_painted;
 };
 
