@@ -1,5 +1,6 @@
-// What the benchmarks share: a raw pseudo-terminal pair, exact reads from a descriptor, the clocks,
-// the latency percentiles they report, and the program's entry point. Benchmark thread only.
+// What the benchmarks share: a raw pseudo-terminal pair, exact reads from a descriptor, a peer that
+// notes when frames arrive, the clocks, the latency percentiles they report, and the program's entry
+// point. Benchmark thread only, but for the peer's own thread.
 #pragma once
 
 #include <QByteArray>
@@ -7,10 +8,14 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
+#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -77,6 +82,61 @@ struct Pty {
         }
         return out;
     }
+};
+
+// The peer of a latency measurement: a thread that reads a descriptor without ever sleeping (as a
+// device on the line sees each byte the moment it arrives) and notes the time at which each frame of
+// frameBytes bytes was complete, so a measured delay holds no wake-up of the measuring side. The
+// descriptor must be non-blocking; it is read only by this thread while the peer lives.
+class FramePeer {
+public:
+    FramePeer(int fd, int frameBytes) : m_fd(fd), m_frameBytes(frameBytes), m_thread([this] { Run(); }) {}
+    ~FramePeer()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    FramePeer(const FramePeer&) = delete;
+    FramePeer& operator=(const FramePeer&) = delete;
+
+    // Waits (without sleeping, at most 5 s) until frame number n (from 1) is complete and returns
+    // when it was; empty when it did not come.
+    std::optional<std::chrono::steady_clock::time_point> WaitForFrame(uint64_t n) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (m_frames.load(std::memory_order_acquire) < n) {
+            if (std::chrono::steady_clock::now() > limit)
+                return std::nullopt;
+        }
+        std::lock_guard lock(m_mutex);
+        return n <= m_completed.size() ? std::optional(m_completed[n - 1]) : std::nullopt;
+    }
+
+private:
+    void Run()
+    {
+        char buffer[256];
+        uint64_t bytes = 0;
+        while (!m_stop.load(std::memory_order_relaxed)) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                continue;
+            const auto now = std::chrono::steady_clock::now();
+            bytes += uint64_t(n);
+            std::lock_guard lock(m_mutex);
+            while (m_completed.size() < bytes / uint64_t(m_frameBytes))
+                m_completed.push_back(now);
+            m_frames.store(m_completed.size(), std::memory_order_release);
+        }
+    }
+
+    const int m_fd;
+    const int m_frameBytes;
+    std::atomic<bool> m_stop{false};
+    std::atomic<uint64_t> m_frames{0};
+    mutable std::mutex m_mutex;
+    std::vector<std::chrono::steady_clock::time_point> m_completed;
+    std::thread m_thread;
 };
 
 // The CPU time of the whole process, every thread included, in seconds.
