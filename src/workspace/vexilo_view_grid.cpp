@@ -67,6 +67,7 @@ void CVexiloView::LayoutWallGrid()
     }
     // Cells whose text or colour changed, and sections whose size changed, repaint themselves;
     // the others stay as they are on the screen.
+    m_wallGrid.RepaintChangedCells();
     m_wallGrid.FitCellsToClient();
     LoadGridGeometry();
 }

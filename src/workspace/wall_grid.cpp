@@ -241,8 +241,32 @@ void WallGrid::SetCell(int row, int col, const QString& text, const QColor& back
     QTableWidgetItem* cell = item(row, col);
     if (!cell)
         return;
+    if (cell->text() == text && cell->background() == QBrush(background))
+        return;
     cell->setText(text);
     cell->setBackground(background);
+    if (!m_changed.HasCells()) {
+        m_changed = UnitRange{row, col, row, col};
+        return;
+    }
+    m_changed.firstRow = std::min(m_changed.firstRow, row);
+    m_changed.firstCol = std::min(m_changed.firstCol, col);
+    m_changed.lastRow = std::max(m_changed.lastRow, row);
+    m_changed.lastCol = std::max(m_changed.lastCol, col);
+}
+
+void WallGrid::RepaintChangedCells()
+{
+    if (!m_changed.HasCells())
+        return;
+    // Each changed cell has asked for its own rectangle already; the cells sit apart by the grid
+    // lines, so together they would make a clip of one piece per cell, which costs every glyph
+    // drawn a walk through all the pieces of its line. One rectangle over them all contains those
+    // pieces, and the few unchanged cells it may hold paint as they were.
+    const QRect first = visualRect(model()->index(m_changed.firstRow, m_changed.firstCol));
+    const QRect last = visualRect(model()->index(m_changed.lastRow, m_changed.lastCol));
+    m_changed = UnitRange{0, 0, -1, -1};
+    viewport()->update(first.united(last));
 }
 
 void WallGrid::FitCellsToClient()

@@ -28,8 +28,12 @@ public:
     // Selects exactly the cells of the range (none for a range without cells).
     void selectRange(const UnitRange& range);
 
-    // A cell's text (plain text, centred on one line) and background.
+    // A cell's text (plain text, centred on one line) and background; a cell that changes is noted
+    // for RepaintChangedCells.
     void SetCell(int row, int col, const QString& text, const QColor& background);
+    // Repaints the cells changed since the last call at once: the rectangle spanning them all, so
+    // many changed cells are drawn under one plain clip, not one clip of as many pieces.
+    void RepaintChangedCells();
     // Gives every column and row its share of the client area; the pixels left over go to the first
     // columns and rows, one each, so the cells fill the grid exactly.
     void FitCellsToClient();
@@ -46,6 +50,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The cells changed since the last repaint of them; empty when none.
+    UnitRange m_changed{0, 0, -1, -1};
 };
 
 } // namespace vx

@@ -54,8 +54,9 @@ protected:
         EXPECT_TRUE(m_registry->dispatch(ID_DEBUG_WINDOW));
         auto* dialog = qobject_cast<CDebugMsgDlg*>(m_view->m_pDebugDlg.data());
         EXPECT_NE(dialog, nullptr);
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        }
         return dialog;
     }
     // Reads from the peer while the event loop runs.

@@ -46,8 +46,9 @@ protected:
         EXPECT_TRUE(m_registry->dispatch(ID_STATUS_BOARD_TYPE));
         auto* dialog = qobject_cast<CBoardTypeDlg*>(m_view->m_pBoardTypeDlg.data());
         EXPECT_NE(dialog, nullptr);
-        if (dialog != nullptr)
+        if (dialog != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        }
         return dialog;
     }
     // Lets the closed dialog go, as the event loop would.

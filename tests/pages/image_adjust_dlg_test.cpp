@@ -31,8 +31,9 @@ protected:
         else
             m_view->OnImageAdjust();
         auto* dialog = qobject_cast<CImageAdjustDlg*>(m_view->m_pImageAdjustDlg.data());
-        if (dialog != nullptr)
+        if (dialog != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        }
         return dialog;
     }
     void ClickRadio(CImageAdjustDlg& dialog, uint32_t id)

@@ -193,6 +193,61 @@ TEST_F(WallGridTest, RouteTextsAndCycleMarks)
     m_view->m_bCycleRunning = false;
 }
 
+// What the grid's client repaints: the regions of its paint events.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintRegions() override { m_widget->removeEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+TEST_F(WallGridTest, ASourceRepaintsTheChangedCellsOnlyUnderOneRectangle)
+{
+    PtyPeer wall;
+    ASSERT_TRUE(wall.ok());
+    vxtest::UsePort(0, wall.path());
+    ShowView();
+    vx::WallGrid& grid = m_view->m_wallGrid;
+    const auto cell = [&](int r, int c) { return grid.visualRect(grid.model()->index(r, c)); };
+    const struct {
+        const char* what;
+        int firstRow, firstCol, lastRow, lastCol;
+        vx::CommandId source;
+        QRect repainted; // none when nothing changed
+    } cases[] = {
+        {"a block of units", 1, 1, 2, 3, ID_SOURCE_HDMI, cell(1, 1).united(cell(2, 3))},
+        {"the same source again", 1, 1, 2, 3, ID_SOURCE_HDMI, {}},
+        {"one unit", 3, 0, 3, 0, ID_SOURCE_DVI, cell(3, 0)},
+        {"the whole wall", 0, 0, 3, 3, ID_SOURCE_DVI, cell(0, 0).united(cell(3, 3))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DragUnits(*m_view, c.firstRow, c.firstCol, c.lastRow, c.lastCol);
+        QCoreApplication::processEvents(); // the selection's own repaint
+        PaintRegions paints(grid.viewport());
+        ASSERT_TRUE(m_registry->dispatch(c.source));
+        QCoreApplication::processEvents();
+        if (c.repainted.isNull()) {
+            EXPECT_TRUE(paints.regions.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(paints.regions.size(), 1);
+        EXPECT_EQ(paints.regions.front(), QRegion(c.repainted));
+    }
+    EXPECT_EQ(Text(3, 0), QStringLiteral("4:1 DVI"));
+}
+
 TEST_F(WallGridTest, ApplyingASourceWithAnEmptySettingStoresTheCurrentName)
 {
     ShowView();
