@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <poll.h>
@@ -99,17 +100,14 @@ public:
     FramePeer(const FramePeer&) = delete;
     FramePeer& operator=(const FramePeer&) = delete;
 
-    // Waits (without sleeping, at most 5 s) until frame number n (from 1) is complete and returns
-    // when it was; empty when it did not come.
+    // Waits (at most 5 s) until frame number n (from 1) is complete and returns when it was;
+    // empty when it did not come. The caller sleeps meanwhile, as the UI thread would in its loop.
     std::optional<std::chrono::steady_clock::time_point> WaitForFrame(uint64_t n) const
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (m_frames.load(std::memory_order_acquire) < n) {
-            if (std::chrono::steady_clock::now() > limit)
-                return std::nullopt;
-        }
-        std::lock_guard lock(m_mutex);
-        return n <= m_completed.size() ? std::optional(m_completed[n - 1]) : std::nullopt;
+        std::unique_lock lock(m_mutex);
+        if (!m_arrived.wait_for(lock, std::chrono::seconds(5), [&] { return m_completed.size() >= n; }))
+            return std::nullopt;
+        return m_completed[n - 1];
     }
 
 private:
@@ -123,18 +121,24 @@ private:
                 continue;
             const auto now = std::chrono::steady_clock::now();
             bytes += uint64_t(n);
-            std::lock_guard lock(m_mutex);
-            while (m_completed.size() < bytes / uint64_t(m_frameBytes))
-                m_completed.push_back(now);
-            m_frames.store(m_completed.size(), std::memory_order_release);
+            bool complete = false;
+            {
+                std::lock_guard lock(m_mutex);
+                while (m_completed.size() < bytes / uint64_t(m_frameBytes)) {
+                    m_completed.push_back(now);
+                    complete = true;
+                }
+            }
+            if (complete)
+                m_arrived.notify_all();
         }
     }
 
     const int m_fd;
     const int m_frameBytes;
     std::atomic<bool> m_stop{false};
-    std::atomic<uint64_t> m_frames{0};
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_arrived;
     std::vector<std::chrono::steady_clock::time_point> m_completed;
     std::thread m_thread;
 };
