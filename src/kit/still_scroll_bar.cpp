@@ -47,6 +47,8 @@ QImage StillScrollBar::PaintAtRest(qreal ratio) const
     QImage painted((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     painted.setDevicePixelRatio(ratio);
     painted.fill(Qt::transparent);
+    if (painted.isNull())
+        return painted;
     // The bar at rest, painted as it paints itself: every part, none of them active, with the pen,
     // background and font a painter on the bar starts with.
     QStyleOptionSlider opt;
