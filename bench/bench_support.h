@@ -1,6 +1,5 @@
-// What the benchmarks share: a raw pseudo-terminal pair, exact reads from a descriptor, a peer that
-// notes when frames arrive, the clocks, the latency percentiles they report, and the program's entry
-// point. Benchmark thread only, but for the peer's own thread.
+// What the benchmarks share: a raw pseudo-terminal pair, exact reads from a descriptor, the clocks,
+// the latency percentiles they report, and the program's entry point. Benchmark thread only.
 #pragma once
 
 #include <QByteArray>
@@ -8,15 +7,10 @@
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
-#include <thread>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -83,64 +77,6 @@ struct Pty {
         }
         return out;
     }
-};
-
-// The peer of a latency measurement: a thread that reads a descriptor without ever sleeping (as a
-// device on the line sees each byte the moment it arrives) and notes the time at which each frame of
-// frameBytes bytes was complete, so a measured delay holds no wake-up of the measuring side. The
-// descriptor must be non-blocking; it is read only by this thread while the peer lives.
-class FramePeer {
-public:
-    FramePeer(int fd, int frameBytes) : m_fd(fd), m_frameBytes(frameBytes), m_thread([this] { Run(); }) {}
-    ~FramePeer()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    FramePeer(const FramePeer&) = delete;
-    FramePeer& operator=(const FramePeer&) = delete;
-
-    // Waits (at most 5 s) until frame number n (from 1) is complete and returns when it was;
-    // empty when it did not come. The caller sleeps meanwhile, as the UI thread would in its loop.
-    std::optional<std::chrono::steady_clock::time_point> WaitForFrame(uint64_t n) const
-    {
-        std::unique_lock lock(m_mutex);
-        if (!m_arrived.wait_for(lock, std::chrono::seconds(5), [&] { return m_completed.size() >= n; }))
-            return std::nullopt;
-        return m_completed[n - 1];
-    }
-
-private:
-    void Run()
-    {
-        char buffer[256];
-        uint64_t bytes = 0;
-        while (!m_stop.load(std::memory_order_relaxed)) {
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n <= 0)
-                continue;
-            const auto now = std::chrono::steady_clock::now();
-            bytes += uint64_t(n);
-            bool complete = false;
-            {
-                std::lock_guard lock(m_mutex);
-                while (m_completed.size() < bytes / uint64_t(m_frameBytes)) {
-                    m_completed.push_back(now);
-                    complete = true;
-                }
-            }
-            if (complete)
-                m_arrived.notify_all();
-        }
-    }
-
-    const int m_fd;
-    const int m_frameBytes;
-    std::atomic<bool> m_stop{false};
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_arrived;
-    std::vector<std::chrono::steady_clock::time_point> m_completed;
-    std::thread m_thread;
 };
 
 // The CPU time of the whole process, every thread included, in seconds.

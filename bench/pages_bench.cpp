@@ -1,12 +1,12 @@
 // A page button as the operator presses it: a real mouse click on a key of the remote-keys page in
-// the real main frame, to the last byte of its frame at the pseudo-terminal that plays the wall
-// controller, whose peer thread reads without sleeping (median and 99th percentile over 1000
-// clicks). Runs offscreen on the benchmark's thread as the UI thread, with the port's own writer and
-// reader threads.
+// the real main frame, to the last byte of its frame read at the pseudo-terminal that plays the
+// wall controller (median and 99th percentile over 1000 clicks). Runs offscreen on the benchmark's
+// thread as the UI thread, with the port's own writer and reader threads.
 #include "app/vexilo_app.h"
 #include "kit/kit_dialog.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
+#include "support/pty_pair.h"
 #include "widget_bench_main.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <fcntl.h>
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -32,8 +30,7 @@ void BM_PageButtonToWire(benchmark::State& state)
     constexpr int kClicks = 1000;
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    vxbench::Pty pty;
-    ::fcntl(pty.master, F_SETFL, ::fcntl(pty.master, F_GETFL) | O_NONBLOCK);
+    vxtest::PtyPair pty;
     AppSettings& s = theApp.m_settings;
     s.m_strPanelMaxRow = QStringLiteral("4");
     s.m_strPanelMaxCol = QStringLiteral("4");
@@ -41,12 +38,12 @@ void BM_PageButtonToWire(benchmark::State& state)
     theApp.m_strNetConnEn = QStringLiteral("0");
     for (PortSettings& port : s.m_ports)
         port.m_strEnable = QStringLiteral("0");
-    s.m_ports[0] = {QStringLiteral("1"), QStringLiteral("1"), pty.path, QStringLiteral("115200")};
+    s.m_ports[0] = {QStringLiteral("1"), QStringLiteral("1"), pty.Path(), QStringLiteral("115200")};
     theApp.FillInputSources();
 
     auto frame = std::make_unique<CMainFrame>();
     frame->SetScreenMetrics([] { return vx::ScreenMetrics{1920, 1050}; });
-    if (pty.master < 0 || !frame->LoadFrame()) {
+    if (!pty.IsValid() || !frame->LoadFrame()) {
         state.SkipWithError("no pseudo-terminal or no frame");
         return;
     }
@@ -75,20 +72,17 @@ void BM_PageButtonToWire(benchmark::State& state)
 
     std::vector<double> latencies;
     std::vector<double> clicks;
-    pty.ReadAvailable(); // nothing is sent at start; should anything be, it counts for no click
-    vxbench::FramePeer peer(pty.master, 11);
     for (auto _ : state) {
         latencies.clear();
         for (int n = 0; n < kClicks; ++n) {
             const auto start = std::chrono::steady_clock::now();
             QTest::mouseClick(key, Qt::LeftButton, {}, key->rect().center());
             clicks.push_back(vxbench::MillisecondsSince(start));
-            const auto arrived = peer.WaitForFrame(uint64_t(n) + 1);
-            if (!arrived) {
+            if (pty.Read(11, std::chrono::seconds(5)).size() != 11) {
                 state.SkipWithError("frame did not arrive");
                 return;
             }
-            latencies.push_back(std::chrono::duration<double, std::milli>(*arrived - start).count());
+            latencies.push_back(vxbench::MillisecondsSince(start));
             QCoreApplication::processEvents(); // the writer's reports
         }
     }
