@@ -19,6 +19,7 @@ protected:
     void sliderChange(SliderChange change) override;
 
 private:
+    // The bar at rest as the style paints it, at the given pixel ratio.
     QImage PaintAtRest(qreal ratio) const;
 
     QPixmap m_painted;
