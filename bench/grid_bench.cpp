@@ -43,7 +43,8 @@ public:
         m_view = vx::InstallWallView(*m_frame);
         m_frame->resize(1920, 1050);
         m_frame->show();
-        QTest::qWaitForWindowExposed(m_frame.get());
+        if (!QTest::qWaitForWindowExposed(m_frame.get()))
+            qWarning("the main window did not show; the figures measure no painting");
         // Frames go nowhere; the commands stay enabled as in the interface setup's preview.
         m_view->m_bNoCommMode = true;
         // Every unit shows HDMI with a route to an input whose name is 259 bytes long.
