@@ -13,6 +13,15 @@ uint32_t InetAddr(const QString& text)
     return ::inet_addr(text.toLatin1().constData());
 }
 
+sockaddr_in SocketAddress(uint32_t address, uint16_t port)
+{
+    sockaddr_in socketAddress {};
+    socketAddress.sin_family = AF_INET;
+    socketAddress.sin_port = htons(port);
+    socketAddress.sin_addr.s_addr = address;
+    return socketAddress;
+}
+
 QString InetNtoa(uint32_t address)
 {
     char buffer[INET_ADDRSTRLEN] = {};

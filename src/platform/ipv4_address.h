@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <netinet/in.h>
 #include <optional>
 
 namespace vx {
@@ -15,6 +16,8 @@ namespace vx {
 uint32_t InetAddr(const QString& text);
 // Dotted form of an address in network byte order.
 QString InetNtoa(uint32_t address);
+// The socket address of an IPv4 address (network byte order) and a port (host byte order).
+sockaddr_in SocketAddress(uint32_t address, uint16_t port);
 // True only for the plain dotted form: four decimal numbers 0..255 with three dots.
 bool IsDottedIPv4(const QString& text);
 

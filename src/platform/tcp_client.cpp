@@ -1,6 +1,8 @@
 // The TCP client socket of the network link. See the header for which thread calls what.
 #include "platform/tcp_client.h"
 
+#include "platform/ipv4_address.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
@@ -59,10 +61,7 @@ TcpClient::ConnectStep TcpClient::connectStep(uint32_t address, uint16_t port)
 {
     if (m_fd < 0)
         return ConnectStep::Failed;
-    sockaddr_in peer {};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(port);
-    peer.sin_addr.s_addr = address;
+    const sockaddr_in peer = SocketAddress(address, port);
     if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0)
         return ConnectStep::Connected;
     const int error = errno;

@@ -1,6 +1,8 @@
 // The search's UDP socket. UI thread.
 #include "platform/udp_socket.h"
 
+#include "platform/ipv4_address.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
@@ -36,10 +38,7 @@ bool UdpSocket::bind(uint32_t address, uint16_t port)
 {
     if (m_fd < 0)
         return false;
-    sockaddr_in local {};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(port);
-    local.sin_addr.s_addr = address;
+    const sockaddr_in local = SocketAddress(address, port);
     if (::bind(m_fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         m_lastError = errno;
         return false;
@@ -67,10 +66,7 @@ bool UdpSocket::sendTo(uint32_t address, uint16_t port, const QByteArray& bytes)
 {
     if (m_fd < 0)
         return false;
-    sockaddr_in peer {};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(port);
-    peer.sin_addr.s_addr = address;
+    const sockaddr_in peer = SocketAddress(address, port);
     ssize_t n;
     do {
         n = ::sendto(m_fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL,
