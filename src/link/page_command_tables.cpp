@@ -150,4 +150,16 @@ const std::array<const char*, kAutoTemperatureEntries> kAutoTemperatureTexts = {
     "40℃", "50℃", "60℃", "70℃", "80℃",
 };
 
+QueuedBatch SerialNumberBatch(const QString& serial)
+{
+    return {WallEntry(AddressMode::Selection, WallCommandText(WallCommand::SerialNumberFollows)),
+            QueuedCommand{0, CommandKind::RawText, 0, 0, 0, SerialNumberTextFrame(serial)}};
+}
+
+QueuedBatch FrameSizeBatch(uint8_t horizontal, uint8_t vertical)
+{
+    return {WallEntry(AddressMode::Broadcast, WallCommandText(WallCommand::FrameHorizontal, {horizontal})),
+            WallEntry(AddressMode::Broadcast, WallCommandText(WallCommand::FrameVertical, {vertical}))};
+}
+
 } // namespace vx

@@ -4,6 +4,7 @@
 // thread).
 #pragma once
 
+#include "link/queued_batch.h"
 #include "link/radio_option.h"
 #include "link/wall_command.h"
 
@@ -73,6 +74,9 @@ struct RemoteKeyRow {
 // The twelve keys, row by row of the keypad.
 extern const std::array<RemoteKeyRow, 12> kRemoteKeyRows;
 
+// The serial number's batch: the wall frame announcing it to the selected units, then the text frame.
+QueuedBatch SerialNumberBatch(const QString& serial);
+
 // ---- Options of the other and panel pages ----
 
 // One option group with its Apply button: the radios in the row's order with their values.
@@ -126,5 +130,8 @@ inline constexpr int kFrameMax = 100;
 inline constexpr int kFrameTick = 5;
 inline constexpr int kFrameLine = 1;
 inline constexpr int kFramePage = 5;
+
+// The frame sizes' batch for every unit: horizontal first, then vertical.
+QueuedBatch FrameSizeBatch(uint8_t horizontal, uint8_t vertical);
 
 } // namespace vx

@@ -12,13 +12,11 @@ QueuedCommand WallEntry(AddressMode mode, const QString& strCode)
 
 void RunQueuedBatch(WallLink& link, std::span<const QueuedCommand> batch)
 {
-    link.m_nQueueCount = 0;
-    link.m_nQueuePos = 0;
-    link.m_bQueueRun = false;
-    for (const QueuedCommand& entry : batch)
-        link.EnqueueCommand(entry.m_nTarget, uint8_t(entry.m_kind), entry.m_nArg1, entry.m_nArg2, entry.m_nArg3,
-                            entry.m_strText);
-    link.m_bQueueRun = true;
+    link.RunQueueBatch([&] {
+        for (const QueuedCommand& entry : batch)
+            link.EnqueueCommand(entry.m_nTarget, uint8_t(entry.m_kind), entry.m_nArg1, entry.m_nArg2,
+                                entry.m_nArg3, entry.m_strText);
+    });
 }
 
 } // namespace vx

@@ -93,7 +93,7 @@ public:
     void SendWallCommand(uint8_t nPort, uint8_t nMode, const QString& strCode);
     void SendRawText(uint8_t nPort, bool bHexFlag, const QString& strText);
 
-    // The paced queue. What a batch sender does, on the UI thread, in one go:
+    // The paced queue. What a batch sender does, on the UI thread, in one go (RunQueueBatch):
     //     m_nQueueCount = m_nQueuePos = 0;
     //     m_bQueueRun = false;                 // drops what an earlier batch left unsent
     //     EnqueueCommand(...) / QueueWallCommand(...) for each entry, at most 255 in all;
@@ -104,6 +104,8 @@ public:
     // between batches. An entry beyond the 255th is refused.
     void EnqueueCommand(uint8_t nTarget, uint8_t nKind, uint8_t nArg1, uint8_t nArg2, uint8_t nArg3,
                         const QString& strText);
+    // One batch as above: the queue emptied, `fill` enqueues the entries, then the run starts.
+    void RunQueueBatch(const std::function<void()>& fill);
     void SendQueuedCommand(uint8_t nIndex);
     // Takes the period of IDT_QUEUE_PUMP from the Delay of the matrix that serves the current input
     // source; a timer that runs (a batch under way) goes on at the new period.

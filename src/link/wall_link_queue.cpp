@@ -188,6 +188,13 @@ void WallLink::EmptyQueue()
     m_bQueueRun = false;
 }
 
+void WallLink::RunQueueBatch(const std::function<void()>& fill)
+{
+    EmptyQueue();
+    fill();
+    m_bQueueRun = true;
+}
+
 void WallLink::AbandonAttempt(int nPort)
 {
     if (m_bTxBusy && m_nInFlightPort == nPort)

@@ -5,9 +5,9 @@
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
 #include "link/page_command_tables.h"
+#include "link/wall_link.h"
 #include "pages/page_link.h"
 #include "res/control_ids.h"
-#include "workspace/vexilo_view.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -88,11 +88,6 @@ void CFrameSetupDlg::OnApply()
 {
     const uint8_t horizontal = uint8_t(m_sliderH->value());
     const uint8_t vertical = uint8_t(m_sliderV->value());
-    vx::RunQueueBatch([&](CVexiloView& view) {
-        const uint8_t all = uint8_t(AddressMode::Broadcast);
-        view.EnqueueCommand(0, uint8_t(CommandKind::Wall), all, 0, 0,
-                            vx::WallCommandText(WallCommand::FrameHorizontal, {horizontal}));
-        view.EnqueueCommand(0, uint8_t(CommandKind::Wall), all, 0, 0,
-                            vx::WallCommandText(WallCommand::FrameVertical, {vertical}));
-    });
+    if (vx::WallLink* link = vx::WallLink::Current())
+        vx::RunQueuedBatch(*link, vx::FrameSizeBatch(horizontal, vertical));
 }

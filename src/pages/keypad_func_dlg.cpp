@@ -6,10 +6,10 @@
 #include "kit/message_box.h"
 #include "link/page_command_tables.h"
 #include "link/serial_number_filter.h"
+#include "link/wall_link.h"
 #include "pages/note_label.h"
 #include "pages/page_link.h"
 #include "res/control_ids.h"
-#include "workspace/vexilo_view.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -73,10 +73,8 @@ void CKeypadFuncDlg::OnSendSerial()
         vx::ShowInfoText(this, vx::EmptySendMessage());
         return;
     }
-    vx::RunQueueBatch([&text](CVexiloView& view) {
-        QueueWallCommand(uint8_t(AddressMode::Selection), vx::WallCommandText(WallCommand::SerialNumberFollows));
-        view.EnqueueCommand(0, uint8_t(CommandKind::RawText), 0, 0, 0, vx::SerialNumberTextFrame(text));
-    });
+    if (vx::WallLink* link = vx::WallLink::Current())
+        vx::RunQueuedBatch(*link, vx::SerialNumberBatch(text));
 }
 
 bool CKeypadFuncDlg::PreTranslateMessage(QObject* watched, QEvent* event)

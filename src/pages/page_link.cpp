@@ -1,8 +1,7 @@
 // The pages' senders. UI thread only.
 #include "pages/page_link.h"
 
-#include "app/vexilo_app.h"
-#include "workspace/vexilo_view.h"
+#include "link/wall_link.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -11,20 +10,8 @@ namespace vx {
 
 void SendToWall(AddressMode mode, const QString& strCode)
 {
-    if (CVexiloView* view = theApp.m_pView)
-        view->SendWallCommand(0, uint8_t(mode), strCode);
-}
-
-void RunQueueBatch(const std::function<void(CVexiloView& view)>& fill)
-{
-    CVexiloView* view = theApp.m_pView;
-    if (view == nullptr)
-        return;
-    view->m_nQueueCount = 0;
-    view->m_nQueuePos = 0;
-    view->m_bQueueRun = false;
-    fill(*view);
-    view->m_bQueueRun = true;
+    if (WallLink* link = WallLink::Current())
+        link->SendWallCommand(0, uint8_t(mode), strCode);
 }
 
 void SelectAllAfterClick(QLineEdit* edit)

@@ -1,23 +1,18 @@
-// How the configuration pages and dialogs reach the wall: through the wall view held by theApp,
-// which may not exist yet while the pages are being built. Pages check neither the link nor the
+// How the configuration pages and dialogs reach the wall: through the wall view's link, which may
+// not exist yet while the pages are being built. Pages check neither the link nor the
 // selection; the view's senders decide what goes out. UI thread only.
 #pragma once
 
 #include "link/wall_frame.h"
 
 #include <QString>
-#include <functional>
 
-class CVexiloView;
 class QLineEdit;
 
 namespace vx {
 
 // Sends one wall command at once on port 0 to the given units; nothing without a view.
 void SendToWall(AddressMode mode, const QString& strCode);
-// A batch on the view's paced queue: the queue emptied, `fill` adds the entries, then the run
-// starts; whatever an earlier batch left unsent is dropped. Nothing without a view.
-void RunQueueBatch(const std::function<void(CVexiloView& view)>& fill);
 
 // Selects the edit's whole text once the button release now arriving is handled (the edit's own
 // release handling would otherwise clear a selection that the click landed in).

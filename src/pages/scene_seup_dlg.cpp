@@ -4,6 +4,7 @@
 #include "kit/message_box.h"
 #include "link/wall_link.h"
 #include "pages/control_names.h"
+#include "pages/page_link.h"
 #include "res/control_ids.h"
 #include "settings/input_source_catalog.h"
 #include "settings/setting_file.h"
@@ -162,8 +163,7 @@ void CSceneSeupDlg::OnTimer()
 {
     // The loop recalls the wall's scene alone, at once, without the matrix presets or the queue.
     if (const std::optional<uint8_t> scene = m_loop.Tick()) {
-        if (vx::WallLink* link = vx::WallLink::Current())
-            link->SendWallCommand(0, uint8_t(AddressMode::Broadcast), vx::LoadSceneCode(*scene));
+        vx::SendToWall(AddressMode::Broadcast, vx::LoadSceneCode(*scene));
     }
 }
 

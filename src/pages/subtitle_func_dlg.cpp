@@ -142,12 +142,6 @@ void CSubtitleFuncDlg::ReadOptions()
     m_codes.m_nDelay = vx::SubtitleDelayCode(m_cboDelay->currentText());
 }
 
-void CSubtitleFuncDlg::SendDirect(AddressMode mode, const QString& strCode)
-{
-    if (vx::WallLink* link = vx::WallLink::Current())
-        link->SendWallCommand(0, uint8_t(mode), strCode);
-}
-
 void CSubtitleFuncDlg::OnSubtitleOn()
 {
     ReadOptions();
@@ -157,17 +151,17 @@ void CSubtitleFuncDlg::OnSubtitleOn()
 
 void CSubtitleFuncDlg::OnSubtitleOff()
 {
-    SendDirect(AddressMode::Broadcast, vx::WallCommandText(WallCommand::SubtitleOff));
+    vx::SendToWall(AddressMode::Broadcast, vx::WallCommandText(WallCommand::SubtitleOff));
 }
 
 void CSubtitleFuncDlg::OnSubtitleSync()
 {
-    SendDirect(AddressMode::Selection, vx::WallCommandText(WallCommand::SubtitleSync));
+    vx::SendToWall(AddressMode::Selection, vx::WallCommandText(WallCommand::SubtitleSync));
 }
 
 void CSubtitleFuncDlg::OnSubtitlePlay()
 {
-    SendDirect(AddressMode::Broadcast, vx::WallCommandText(WallCommand::SubtitlePlay));
+    vx::SendToWall(AddressMode::Broadcast, vx::WallCommandText(WallCommand::SubtitlePlay));
 }
 
 void CSubtitleFuncDlg::OnSubtitlePause()
@@ -177,7 +171,7 @@ void CSubtitleFuncDlg::OnSubtitlePause()
     m_strPausePos = shown;
     if (m_edtPausePos->text() != shown)
         m_edtPausePos->setText(shown);
-    SendDirect(AddressMode::Broadcast, vx::SubtitlePauseCommand(position));
+    vx::SendToWall(AddressMode::Broadcast, vx::SubtitlePauseCommand(position));
 }
 
 void CSubtitleFuncDlg::OnSendText()
@@ -199,13 +193,13 @@ void CSubtitleFuncDlg::OnOptionChosen(int nOption)
     const vx::SubtitleOptionList& list = vx::kSubtitleOptionLists[size_t(nOption)];
     uint8_t& code = CodeOf(nOption);
     code = vx::SubtitleOptionCode(list, m_cboOptions[size_t(nOption)]->currentText());
-    SendDirect(AddressMode::Broadcast, vx::SubtitleOptionCommand(list, code));
+    vx::SendToWall(AddressMode::Broadcast, vx::SubtitleOptionCommand(list, code));
 }
 
 void CSubtitleFuncDlg::OnDelayChosen()
 {
     m_codes.m_nDelay = vx::SubtitleDelayCode(m_cboDelay->currentText());
-    SendDirect(AddressMode::Broadcast, vx::SubtitleDelayCommand(m_codes.m_nDelay));
+    vx::SendToWall(AddressMode::Broadcast, vx::SubtitleDelayCommand(m_codes.m_nDelay));
 }
 
 bool CSubtitleFuncDlg::PreTranslateMessage(QObject* target, QEvent* event)

@@ -44,7 +44,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SendDirect(AddressMode mode, const QString& strCode);
     uint8_t& CodeOf(int nOption);
 
     std::array<QComboBox*, 5> m_cboOptions{};

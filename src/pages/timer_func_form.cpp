@@ -5,6 +5,7 @@
 #include "link/queued_batch.h"
 #include "link/wall_link.h"
 #include "pages/control_names.h"
+#include "pages/page_link.h"
 #include "res/control_ids.h"
 #include "workspace/main_frame.h"
 
@@ -268,16 +269,14 @@ void CTimerFuncForm::OnHardCheck(const HardwareRow& row)
 
 void CTimerFuncForm::OnHardApply(const HardwareRow& row)
 {
-    vx::WallLink* link = vx::WallLink::Current();
     if (!IsChecked(row.useId)) {
-        if (link)
-            link->SendWallCommand(0, uint8_t(AddressMode::Broadcast), vx::HardwareTimerCancelCode(row.timer));
+        vx::SendToWall(AddressMode::Broadcast, vx::HardwareTimerCancelCode(row.timer));
     } else {
         std::optional<QString> checked;
         if (const uint32_t id = GetCheckedRadioButton(row.onceId, row.dailyId))
             checked = GetDlgItemText(id);
         m_values.*row.type = vx::HardwareTimerType(row.timer, checked);
-        if (link)
+        if (vx::WallLink* link = vx::WallLink::Current())
             vx::RunQueuedBatch(*link, vx::HardwareTimerBatch(row.timer, m_values.*row.type, ToClock(row.time->time()), m_clock()));
     }
     SaveTimerSettings();
@@ -322,9 +321,7 @@ void CTimerFuncForm::OnTimer()
 {
     const QDateTime now = m_clock();
     // A frame on every tick of the matching minute: the page keeps no memory of having sent.
-    if (vx::WallLink* link = vx::WallLink::Current()) {
-        for (const QString& code : vx::SoftTimerTickCodes(CurrentValues(), now.time()))
-            link->SendWallCommand(0, uint8_t(AddressMode::Broadcast), code);
-    }
+    for (const QString& code : vx::SoftTimerTickCodes(CurrentValues(), now.time()))
+        vx::SendToWall(AddressMode::Broadcast, code);
     SetDlgItemText(IDC_TIMER_CLOCK, FormatClockTime(now));
 }

@@ -150,11 +150,7 @@ void CVexiloView::OnTimer(int nIDEvent)
         m_bTxBusy = false;
         return;
     }
-    m_nQueueCount = 0;
-    m_nQueuePos = 0;
-    m_bQueueRun = false;
-    StepMatrixCycle();
-    m_bQueueRun = true;
+    RunQueueBatch([this] { StepMatrixCycle(); });
 }
 
 void CVexiloView::ArmCycleTimer(uint32_t nPeriodMs)

@@ -31,33 +31,25 @@ void CVexiloView::SwitchWallSource()
         SendWallCommand(0, kSelectedUnits, code);
         return;
     }
-    m_nQueueCount = 0;
-    m_nQueuePos = 0;
-    m_bQueueRun = false;
-    EnqueueCommand(0, uint8_t(CommandKind::Wall), kSelectedUnits, 0, 0, code);
-    QueueMatrixSwitches();
-    m_bQueueRun = true;
+    RunQueueBatch([&] {
+        EnqueueCommand(0, uint8_t(CommandKind::Wall), kSelectedUnits, 0, 0, code);
+        QueueMatrixSwitches();
+    });
 }
 
 void CVexiloView::SwitchMatrixSource()
 {
     const QString code = SourceCommandText(WallCommand::Splice);
     if (!LinkageOn()) {
-        m_nQueueCount = 0;
-        m_nQueuePos = 0;
-        m_bQueueRun = false;
-        QueueMatrixSwitches();
-        m_bQueueRun = true;
+        RunQueueBatch([&] { QueueMatrixSwitches(); });
     } else if (CurrentSourceMatrix().m_strType == QLatin1String("NotUsed")) {
         SendWallCommand(0, kSelectedUnits, code);
     } else {
-        m_nQueueCount = 0;
-        m_nQueuePos = 0;
-        m_bQueueRun = false;
-        // The wall's command comes last and must still find a place in the batch.
-        QueueMatrixSwitches(1);
-        EnqueueCommand(0, uint8_t(CommandKind::Wall), kSelectedUnits, 0, 0, code);
-        m_bQueueRun = true;
+        RunQueueBatch([&] {
+            // The wall's command comes last and must still find a place in the batch.
+            QueueMatrixSwitches(1);
+            EnqueueCommand(0, uint8_t(CommandKind::Wall), kSelectedUnits, 0, 0, code);
+        });
     }
     ApplySourceNameToSelection();
 }
