@@ -14,14 +14,9 @@ QString HourMinute(const TimerClock& time)
     return QStringLiteral("%1%2").arg(time.m_nHour, 2, 10, QLatin1Char('0')).arg(time.m_nMinute, 2, 10, QLatin1Char('0'));
 }
 
-QString HexPair(int value)
+WallCommand TimerCommand(HardwareTimer timer)
 {
-    return PadToTwoDigits(QString::number(value, 16).toUpper());
-}
-
-const char* TimerCode(HardwareTimer timer)
-{
-    return timer == HardwareTimer::PowerOn ? "89" : "88";
+    return timer == HardwareTimer::PowerOn ? WallCommand::HardwarePowerOnTime : WallCommand::HardwarePowerOffTime;
 }
 
 bool Holds(TimerControlRule rule, const TimerPageValues& v, bool& enabled)
@@ -92,12 +87,12 @@ int HardwareTimerType(HardwareTimer timer, const std::optional<QString>& checked
 
 QString HardwareTimerCode(HardwareTimer timer, int nType, const TimerClock& time)
 {
-    return QLatin1String(TimerCode(timer)) + HexPair(nType) + HexPair(time.m_nHour) + HexPair(time.m_nMinute);
+    return WallCommandText(TimerCommand(timer), {uint8_t(nType), uint8_t(time.m_nHour), uint8_t(time.m_nMinute)});
 }
 
 QString HardwareTimerCancelCode(HardwareTimer timer)
 {
-    return QLatin1String(TimerCode(timer)) + QStringLiteral("000000");
+    return WallCommandText(TimerCommand(timer), {0, 0, 0});
 }
 
 QueuedBatch HardwareTimerBatch(HardwareTimer timer, int nType, const TimerClock& time, const QDateTime& now)

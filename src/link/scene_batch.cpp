@@ -1,7 +1,7 @@
 // The scenes page's batches and loop. Pure; UI thread.
 #include "link/scene_batch.h"
 
-#include "link/hex_text.h"
+#include "link/wall_command.h"
 #include "matrix/matrix_frames.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ QString TakeSceneLoopEdits(const QString& strStart, const QString& strEnd, const
 QueuedBatch SaveSceneBatch(uint8_t nScene, uint8_t nMatrixType)
 {
     return {
-        WallEntry(AddressMode::Broadcast, QStringLiteral("A0") + ByteToHex(nScene)),
+        WallEntry(AddressMode::Broadcast, WallCommandText(WallCommand::SaveScene, {nScene})),
         PresetEntry(nMatrixType, MatrixPresetAction::Save, nScene),
     };
 }
@@ -81,7 +81,7 @@ QueuedBatch LoadSceneBatch(uint8_t nScene, uint8_t nMatrixType)
 
 QString LoadSceneCode(uint8_t nScene)
 {
-    return QStringLiteral("A1") + ByteToHex(nScene);
+    return WallCommandText(WallCommand::LoadScene, {nScene});
 }
 
 void SceneLoop::Start(uint8_t nStart, uint8_t nEnd)

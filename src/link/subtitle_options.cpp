@@ -2,7 +2,6 @@
 #include "link/subtitle_options.h"
 
 #include "i18n/ui_text.h"
-#include "link/hex_text.h"
 #include "res/control_ids.h"
 
 #include <algorithm>
@@ -34,11 +33,11 @@ const char* const kDelayTexts[] = {"0", "100", "200", "300", "400", "500"};
 } // namespace
 
 const std::array<SubtitleOptionList, 5> kSubtitleOptionLists = {{
-    {IDC_SUBTITLE_SIZE, kSizeRows, 4, 40016, "71"},
-    {IDC_SUBTITLE_POS, kPositionRows, 0, 40000, "7A"},
-    {IDC_SUBTITLE_COLOR, kColorRows, 0, 40003, "73"},
-    {IDC_SUBTITLE_SPEED, kSpeedRows, 4, 40021, "74"},
-    {IDC_SUBTITLE_BACKGROUND, kBackgroundRows, 1, 40023, "72"},
+    {IDC_SUBTITLE_SIZE, kSizeRows, 4, 40016, WallCommand::SubtitleSize},
+    {IDC_SUBTITLE_POS, kPositionRows, 0, 40000, WallCommand::SubtitlePosition},
+    {IDC_SUBTITLE_COLOR, kColorRows, 0, 40003, WallCommand::SubtitleColor},
+    {IDC_SUBTITLE_SPEED, kSpeedRows, 4, 40021, WallCommand::SubtitleSpeed},
+    {IDC_SUBTITLE_BACKGROUND, kBackgroundRows, 1, 40023, WallCommand::SubtitleBackground},
 }};
 
 QStringList SubtitleOptionTexts(const SubtitleOptionList& list)
@@ -78,22 +77,22 @@ uint8_t SubtitleDelayCode(const QString& text)
 QueuedBatch SubtitleOnBatch(const SubtitleCodes& codes)
 {
     return {
-        WallEntry(AddressMode::Broadcast, QStringLiteral("5F00")),
-        WallEntry(AddressMode::Selection, QStringLiteral("5F01") + ByteToHex(codes.m_nSize) + ByteToHex(codes.m_nPosition)
-                                              + ByteToHex(codes.m_nColor) + ByteToHex(codes.m_nSpeed)
-                                              + ByteToHex(codes.m_nBackground)),
+        WallEntry(AddressMode::Broadcast, WallCommandText(WallCommand::SubtitleOff)),
+        WallEntry(AddressMode::Selection,
+                  WallCommandText(WallCommand::SubtitleOn, {codes.m_nSize, codes.m_nPosition, codes.m_nColor, codes.m_nSpeed,
+                                                            codes.m_nBackground})),
         WallEntry(AddressMode::Selection, SubtitleDelayCommand(codes.m_nDelay)),
     };
 }
 
 QString SubtitleOptionCommand(const SubtitleOptionList& list, uint8_t nCode)
 {
-    return QLatin1String(list.m_code) + ByteToHex(nCode);
+    return WallCommandText(list.m_command, {nCode});
 }
 
 QString SubtitleDelayCommand(uint8_t nCode)
 {
-    return QStringLiteral("75") + ByteToHex(nCode);
+    return WallCommandText(WallCommand::SubtitleDelay, {nCode});
 }
 
 uint8_t SubtitlePausePosition(const QString& text, QString* shown)
@@ -111,7 +110,7 @@ uint8_t SubtitlePausePosition(const QString& text, QString* shown)
 
 QString SubtitlePauseCommand(uint8_t nPosition)
 {
-    return QStringLiteral("7901") + ByteToHex(nPosition);
+    return WallCommandText(WallCommand::SubtitlePause, {nPosition});
 }
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "link/queued_batch.h"
+#include "link/wall_command.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,9 +22,9 @@ struct SubtitleOptionRow {
 struct SubtitleOptionList {
     uint32_t m_nComboId;
     std::span<const SubtitleOptionRow> m_rows;
-    uint8_t m_nFallback;  // the code of a text that equals no row
-    uint32_t m_nStartId;  // the entry selected when the page opens
-    const char* m_code;   // the command the list's change sends, followed by the code
+    uint8_t m_nFallback;   // the code of a text that equals no row
+    uint32_t m_nStartId;   // the entry selected when the page opens
+    WallCommand m_command; // the command the list's change sends with the code
 };
 
 // Size, position, colour, speed, background: in the order the On frame carries their codes.
