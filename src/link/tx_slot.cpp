@@ -2,6 +2,8 @@
 // the port's run flag.
 #include "link/tx_slot.h"
 
+#include "link/hex_text.h"
+
 #include <algorithm>
 
 namespace vx {
@@ -16,6 +18,15 @@ int LineBytes(const QByteArray& data, bool hexSend)
 }
 
 } // namespace
+
+QByteArray WireBytes(const TxRecord& record)
+{
+    if (!record.m_bHexSend)
+        return record.m_strTxData;
+    QByteArray bytes;
+    HexToBytes(QString::fromLatin1(record.m_strTxData), bytes);
+    return bytes;
+}
 
 uint64_t TxSlot::Store(const QByteArray& data, bool hexSend)
 {

@@ -20,6 +20,9 @@ struct TxRecord {
     bool m_bHexSend = true;
 };
 
+// The bytes the writer puts on the line for the record. Any thread.
+QByteArray WireBytes(const TxRecord& record);
+
 // One record as the writer took it, with the ticket Store gave it.
 struct TxTake {
     TxRecord record;

@@ -3,7 +3,6 @@
 // thread runs ConnectController, port 0's writer NetSend; everything else runs on the UI thread.
 #include "link/wall_link.h"
 
-#include "link/hex_text.h"
 #include "platform/ipv4_address.h"
 #include "platform/registry_store.h"
 #include "platform/serial_device.h"
@@ -89,11 +88,7 @@ bool WallLink::NetSend(const TxRecord& record)
         generation = m_nNetGeneration;
     }
     // The bytes the serial writer would write for the record.
-    QByteArray bytes;
-    if (record.m_bHexSend)
-        HexToBytes(QString::fromLatin1(record.m_strTxData), bytes);
-    else
-        bytes = record.m_strTxData;
+    const QByteArray bytes = WireBytes(record);
     if (bytes.isEmpty())
         return true;
     if (socket->send(bytes, SerialDevice::WriteTimeout(bytes.size())))

@@ -84,11 +84,7 @@ void WallLink::PortWriteThread(int nPort, PortDevice* device, bool bNetwork)
             if (m_bNetConnected)
                 NetSend(take.record);
         } else {
-            QByteArray bytes;
-            if (take.record.m_bHexSend)
-                HexToBytes(QString::fromLatin1(take.record.m_strTxData), bytes);
-            else
-                bytes = take.record.m_strTxData;
+            const QByteArray bytes = WireBytes(take.record);
             if (!bytes.isEmpty())
                 done.nBytes = std::max<qint64>(0, device->write(bytes, SerialDevice::WriteTimeout(bytes.size())));
         }
