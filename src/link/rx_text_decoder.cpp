@@ -5,15 +5,6 @@
 
 namespace vx {
 
-namespace {
-
-bool IsGbkLead(uint8_t byte)
-{
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
-} // namespace
-
 QString RxTextDecoder::Decode(const QByteArray& bytes)
 {
     QByteArray all = m_carry + bytes;
@@ -21,7 +12,7 @@ QString RxTextDecoder::Decode(const QByteArray& bytes)
     // Walk the characters: a lead byte with nothing after it waits for the next read.
     qsizetype i = 0;
     while (i < all.size()) {
-        if (!IsGbkLead(uint8_t(all[i]))) {
+        if (!IsGbkLead(all[i])) {
             ++i;
         } else if (i + 1 < all.size()) {
             i += 2;

@@ -15,4 +15,11 @@ QByteArray ToGbk(const QString& text);
 // nothing (it is kept).
 QString FromGbk(const QByteArray& bytes);
 
+// True for a byte that starts a two-byte GBK character.
+constexpr bool IsGbkLead(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
 } // namespace vx
