@@ -117,16 +117,30 @@ bool SerialDevice::fail(int error)
     return false;
 }
 
-bool SerialDevice::Probe(const QString& portName)
+int SerialDevice::OpenLocked(const QString& portName, int& fd)
 {
+    fd = -1;
     const QString path = DevicePath(portName);
     if (path.isEmpty())
-        return false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        return ENOENT;
+    fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool free = ::isatty(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd); // drops the lock with the descriptor
+        return errno;
+    if (!::isatty(fd))
+        return ENOTTY;
+    // TIOCEXCL keeps other programs out but not root; the lock keeps out everyone who asks,
+    // this program's other ports included.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? EBUSY : errno;
+    return 0;
+}
+
+bool SerialDevice::Probe(const QString& portName)
+{
+    int fd = -1;
+    const bool free = OpenLocked(portName, fd) == 0;
+    if (fd >= 0)
+        ::close(fd); // drops the lock with the descriptor
     return free;
 }
 
@@ -137,19 +151,8 @@ bool SerialDevice::open(const QString& portName, int baudRate)
     m_closed = false;
     if (baudRate <= 0)
         return fail(EINVAL);
-    const QString path = DevicePath(portName);
-    if (path.isEmpty())
-        return fail(ENOENT);
-
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0)
-        return fail(errno);
-    if (!::isatty(m_fd))
-        return fail(ENOTTY);
-    // TIOCEXCL keeps other programs out but not root; the lock keeps out everyone who asks,
-    // this program's other ports included.
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
-        return fail(errno == EWOULDBLOCK ? EBUSY : errno);
+    if (const int error = OpenLocked(portName, m_fd))
+        return fail(error);
     if (::ioctl(m_fd, TIOCEXCL) != 0)
         return fail(errno);
 

@@ -56,6 +56,9 @@ public:
 
 private:
     bool fail(int error); // keeps the error, closes what is open, returns false
+    // Opens the port name's device and takes its lock: 0, or the errno of the step that failed.
+    // fd is the descriptor opened (-1 when none), the caller's to close whatever the outcome.
+    static int OpenLocked(const QString& portName, int& fd);
 
     int m_fd = -1;
     int m_wakeFd = -1;   // eventfd: releases the reader
