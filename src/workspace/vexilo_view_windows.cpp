@@ -192,8 +192,7 @@ void CVexiloView::OnWindowStatus()
 {
     m_bWindowStatus = !m_bWindowStatus;
     // The check mark follows the flag at the next update pass.
-    if (m_registry)
-        m_registry->requestUpdate();
+    RequestCommandUpdate();
 }
 
 void CVexiloView::OnUpdateWindowStatus(vx::CommandUi& ui)
