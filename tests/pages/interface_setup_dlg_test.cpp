@@ -161,6 +161,7 @@ TEST_F(InterfaceSetupTest, TheEditAndTheListsAreNamedByTheirLabels)
             for (const auto& [control, label] : cases) {
                 EXPECT_FALSE(GetControlText(label).isEmpty()) << label;
                 EXPECT_EQ(vxtest::LabelOf(control), GetControlText(label)) << label;
+                EXPECT_EQ(vxtest::ScreenReaderName(control), GetControlText(label)) << label;
             }
             QTest::keyClick(&d, Qt::Key_Escape);
         });

@@ -277,6 +277,14 @@ TEST_P(SetupTest, FormsShowOnlyTheValuesInForceAndPickedValuesStayAfterEscape)
         // Lists are found by their labels, the grid by its frame's title.
         EXPECT_EQ(vxtest::LabelOf(dlg.m_hdmiForm.List(MatrixFormList::Protocol)), GetControlText(IDC_HDMIFORM_PROTOCOL_LABEL));
         EXPECT_EQ(vxtest::LabelOf(dlg.m_videoForm.List(MatrixFormList::Mapping)), GetControlText(IDC_AVFORM_CONFIG_LABEL));
+        CMatrixSetupForm* const forms[] = {&dlg.m_videoForm, &dlg.m_vgaForm, &dlg.m_hdmiForm};
+        for (CMatrixSetupForm* form : forms) {
+            for (int n = 0; n < kMatrixFormLists; ++n) {
+                QComboBox* list = form->List(MatrixFormList(n));
+                EXPECT_EQ(vxtest::ScreenReaderName(list), vxtest::LabelOf(list)) << n;
+                EXPECT_FALSE(list->accessibleName().isEmpty()) << n;
+            }
+        }
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&dlg.m_gridCtrl)->text(QAccessible::Name),
                   GetControlText(IDC_MATRIX_MANUAL_GROUP));
         EXPECT_EQ(dlg.m_videoForm.List(MatrixFormList::Protocol)->count(), 40);
