@@ -1,6 +1,7 @@
 // The scenes, subtitle, power timer and temperature pages and the splicing and rename dialogs in the real frame:
 // every control a screen reader meets has a name, and an edit, list or time is named by the visible
 // text that labels it, in either language. Every window is closed.
+#include "kit_test_fixture.h"
 #include "page_test_fixture.h"
 #include "pages/scene_seup_dlg.h"
 #include "pages/subtitle_func_dlg.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -86,16 +86,10 @@ TEST_F(PageControlNamesTest, ControlsAreNamedByTheirVisibleTexts)
         check(m_view->m_pSpliceDlg, splice, "splice");
         m_view->m_pSpliceDlg->close();
 
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(vxtest::DriveModal([&] { m_frame->m_wndExtBar.m_scenePage.OnRename(); }, [&](QWidget* dialog) {
             check(dialog, rename, "rename");
-            ran = true;
             dialog->close();
-        });
-        m_frame->m_wndExtBar.m_scenePage.OnRename();
-        EXPECT_TRUE(ran);
+        }));
         m_frame.reset();
     }
 }
