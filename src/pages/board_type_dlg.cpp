@@ -34,6 +34,16 @@ constexpr std::array<BoardTypeRow, vx::kBoardTypeCount> kBoardTypeRows = {{
     {IDC_BOARD_TYPE_E, "E TYPE: VIDEO1+VIDEO2+VIDEO3+VIDEO4+VIDEO5+VGA+DVI+HDMI", 240},
 }};
 
+// The radios' ids run A to E without a gap, so a checked id gives its type by its distance from A.
+static_assert(IDC_BOARD_TYPE_E - IDC_BOARD_TYPE_A + 1 == vx::kBoardTypeCount);
+static_assert([] {
+    for (size_t k = 0; k < kBoardTypeRows.size(); ++k) {
+        if (kBoardTypeRows[k].m_nId != IDC_BOARD_TYPE_A + k)
+            return false;
+    }
+    return true;
+}());
+
 } // namespace
 
 CBoardTypeDlg::CBoardTypeDlg(CVexiloView& view) : vx::KitDialog(IDD, &view), m_view(view)
@@ -85,13 +95,10 @@ bool CBoardTypeDlg::OnInitDialog()
 void CBoardTypeDlg::OnConfirm()
 {
     EndDialog(IDOK);
-    m_view.m_bBoardTypeDlgOpen = false;
 
     std::optional<int> checked;
-    for (int k = 0; k < vx::kBoardTypeCount && !checked; ++k) {
-        if (GetDlgItem<QRadioButton>(kBoardTypeRows[k].m_nId)->isChecked())
-            checked = k;
-    }
+    if (const uint32_t id = GetCheckedRadioButton(IDC_BOARD_TYPE_A, IDC_BOARD_TYPE_E); id != 0)
+        checked = int(id - IDC_BOARD_TYPE_A);
     const std::optional<QString> changed = vx::ChangedBoardType(checked, theApp.m_settings.m_strBoardType);
     if (!changed)
         return;
@@ -104,10 +111,4 @@ void CBoardTypeDlg::OnConfirm()
         return;
     }
     m_view.Frame().RestartProgram();
-}
-
-void CBoardTypeDlg::OnCancel()
-{
-    m_view.m_bBoardTypeDlgOpen = false;
-    EndDialog(IDCANCEL);
 }

@@ -11,8 +11,10 @@
 #include "res/control_ids.h"
 #include "workspace/vexilo_view.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -174,14 +176,15 @@ QWidget* CImageAdjustDlg::OpenFor(CVexiloView& view)
 
 bool CImageAdjustDlg::OnInitDialog()
 {
-    m_palette.clear();
+    // The colours the bar offers, red first.
+    QList<QColor> palette;
     for (const vx::Rgb& rgb : vx::kQuickColorPalette)
-        m_palette.append(QColor(rgb.red, rgb.green, rgb.blue));
+        palette.append(QColor(rgb.red, rgb.green, rgb.blue));
     if (m_colorBar == nullptr) {
         m_colorBar = AddControl<vx::SwatchBar>(IDC_IMAGE_COLOR_BAR);
         m_colorBar->setGeometry(m_rcColorBar);
     }
-    m_colorBar->SetPalette(m_palette, vx::SwatchBar::kDefaultColumns);
+    m_colorBar->SetPalette(palette, vx::SwatchBar::kDefaultColumns);
     m_colorBar->show();
 
     // A screen reader names each arrow by its row and direction.
@@ -197,13 +200,6 @@ bool CImageAdjustDlg::OnInitDialog()
     // Neither drive radio starts checked: the window does not know the units' setting (each
     // opening is a fresh window).
     return true;
-}
-
-void CImageAdjustDlg::OnCancel()
-{
-    if (CVexiloView* view = theApp.m_pView)
-        view->m_bImageAdjustDlgOpen = false;
-    vx::KitDialog::OnCancel();
 }
 
 void CImageAdjustDlg::OnStep(uint32_t nButtonId)

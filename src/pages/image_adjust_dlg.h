@@ -8,8 +8,6 @@
 #include "kit/swatch_bar.h"
 #include "res/dialog_ids.h"
 
-#include <QColor>
-#include <QList>
 #include <QRect>
 
 class CVexiloView;
@@ -27,13 +25,9 @@ public:
     static QWidget* OpenFor(CVexiloView& view);
 
     vx::SwatchBar* m_colorBar = nullptr;
-    // The colours the bar offers, red first.
-    QList<QColor> m_palette;
 
 protected:
     bool OnInitDialog() override;
-    // Exit, the close box and Escape: the view's open flag is cleared, then the window ends.
-    void OnCancel() override;
 
 private:
     void OnStep(uint32_t nButtonId);

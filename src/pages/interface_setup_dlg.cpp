@@ -7,6 +7,7 @@
 #include "kit/draw_picture_file.h"
 #include "kit/logo_copy.h"
 #include "kit/message_box.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
 #include "settings/cur_dir_path.h"
@@ -141,14 +142,9 @@ CInterfaceSetupDlg::CInterfaceSetupDlg(CVexiloView& view, QWidget* parent)
     skip->setGeometry(vx::DluRect(284, 210, 64, 10));
     connect(skip, &QCheckBox::clicked, this, [this] { OnSkipLogin(); });
 
-    // The edit and the lists are named by the label that tells what they hold, for screen readers
-    // and for anyone who looks a control up by its text.
-    const std::pair<uint32_t, QWidget*> labelled[] = {{IDC_IFACE_NAME_LABEL, GetDlgItem(IDC_IFACE_TITLE)},
-                                                      {IDC_IFACE_ROWS_LABEL, m_cmbRows},
-                                                      {IDC_IFACE_COLS_LABEL, m_cmbCols},
-                                                      {IDC_IFACE_PREVIEW_LABEL, m_cmbPreviewMode}};
-    for (const auto& [label, control] : labelled)
-        GetDlgItem<QLabel>(label)->setBuddy(control);
+    // The edit is named by the label that tells what it holds, for screen readers and for anyone
+    // who looks a control up by its text; the lists are named at each opening.
+    GetDlgItem<QLabel>(IDC_IFACE_NAME_LABEL)->setBuddy(GetDlgItem(IDC_IFACE_TITLE));
 }
 
 CInterfaceSetupDlg::~CInterfaceSetupDlg() = default;
@@ -170,6 +166,10 @@ bool CInterfaceSetupDlg::OnInitDialog()
     }
     FillControls();
     SetDlgItemText(IDC_IFACE_TITLE, theApp.m_settings.m_strWindowTitle);
+    // A list's own name would be its current entry: each is named by its label.
+    vx::NameControlsByText(*this, {{IDC_IFACE_ROWS, IDC_IFACE_ROWS_LABEL},
+                                   {IDC_IFACE_COLS, IDC_IFACE_COLS_LABEL},
+                                   {IDC_IFACE_PREVIEW, IDC_IFACE_PREVIEW_LABEL}});
     return true;
 }
 

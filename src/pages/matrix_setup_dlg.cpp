@@ -106,7 +106,6 @@ bool CMatrixSetupDlg::OnInitDialog()
     m_gridCtrl.setAccessibleName(GetDlgItemText(IDC_MATRIX_MANUAL_GROUP));
     m_gridCtrl.setRowCount(m_view.m_nRows);
     m_gridCtrl.setColumnCount(m_view.m_nCols);
-    FillOutputGrid();
     RefreshOutputGrid();
 
     auto* linkage = GetDlgItem<QCheckBox>(IDC_MATRIX_LINKAGE);
@@ -130,10 +129,14 @@ void CMatrixSetupDlg::FillOutputGrid()
 {
     const MatrixConfig& matrix = theApp.m_settings.m_matrix[m_nCurMatrix];
     const int cols = m_gridCtrl.columnCount();
+    // The columns take the cells' width only where there are cells.
+    if (m_gridCtrl.rowCount() > 0) {
+        for (int c = 0; c < cols; ++c)
+            m_gridCtrl.setColumnWidth(c, kCellWidth);
+    }
     for (int r = 0; r < m_gridCtrl.rowCount(); ++r) {
         m_gridCtrl.setRowHeight(r, kCellHeight);
         for (int c = 0; c < cols; ++c) {
-            m_gridCtrl.setColumnWidth(c, kCellWidth);
             auto* item = new QTableWidgetItem(vx::OutputCellText(matrix, vx::UnitNumber(r, c, cols)));
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(kGridBackground);

@@ -4,6 +4,7 @@
 #include "app/vexilo_app.h"
 #include "kit/dialog_units.h"
 #include "matrix/matrix_form_lists.h"
+#include "pages/control_names.h"
 #include "pages/matrix_re_name_dlg.h"
 #include "pages/matrix_setup_dlg.h"
 #include "workspace/vexilo_view.h"
@@ -63,8 +64,6 @@ CMatrixSetupForm::CMatrixSetupForm(const MatrixFormRow& row, CMatrixSetupDlg& se
         list->setGeometry(vx::DluRect(56, 8 + n * 20, 112, 13));
         list->setEditable(false);
         list->setMaxVisibleItems(12);
-        // Screen readers name the list by its label through this relation.
-        label->setBuddy(list);
         const auto which = MatrixFormList(n);
         connect(list, &QComboBox::activated, this, [this, which] { OnListActivated(which); });
         m_lists[size_t(n)] = list;
@@ -83,6 +82,15 @@ MatrixConfig& CMatrixSetupForm::Record() const
 
 bool CMatrixSetupForm::OnInitDialog()
 {
+    // A list's own name would be its current entry: each is named by its label.
+    const auto& lists = m_row.m_nLists;
+    const auto& labels = m_row.m_nLabels;
+    static_assert(kMatrixFormLists == 5);
+    vx::NameControlsByText(*this, {{lists[0], labels[0]},
+                                   {lists[1], labels[1]},
+                                   {lists[2], labels[2]},
+                                   {lists[3], labels[3]},
+                                   {lists[4], labels[4]}});
     if (m_row.m_bFillsOnOpening)
         FillMatrixForm();
     return true;

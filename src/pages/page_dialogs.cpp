@@ -2,7 +2,10 @@
 #include "pages/page_dialogs.h"
 
 #include "pages/board_type_dlg.h"
+#include "pages/image_adjust_dlg.h"
 #include "pages/interface_setup_dlg.h"
+#include "pages/matrix_re_name_dlg.h"
+#include "pages/matrix_setup_dlg.h"
 #include "pages/spcial_shaped_splice_dlg.h"
 #include "pages/unit_color_mgr_dlg.h"
 #include "workspace/vexilo_view.h"
@@ -20,6 +23,11 @@ void InstallPageDialogs(CVexiloView& view)
                           [](CVexiloView& owner) -> QWidget* { return CUnitColorMgrDlg::CreateFor(owner); });
     view.SetDialogFactory(ViewDialog::SpecialSplice,
                           [](CVexiloView& owner) -> QWidget* { return CSpcialShapedSpliceDlg::CreateFor(owner); });
+    view.SetDialogFactory(ViewDialog::ImageAdjust, &CImageAdjustDlg::OpenFor);
+    view.SetDialogFactory(ViewDialog::SetupMatrix,
+                          [](CVexiloView& owner) -> QWidget* { return new CMatrixSetupDlg(owner, &owner); });
+    view.SetDialogFactory(ViewDialog::MatrixRename,
+                          [](CVexiloView& owner) -> QWidget* { return new CMatrixReNameDlg(owner, &owner); });
 }
 
 } // namespace vx

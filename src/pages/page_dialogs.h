@@ -7,7 +7,7 @@ class CVexiloView;
 namespace vx {
 
 // Interface setup (modal, a fresh dialog per opening), board type, unit colours and special-shaped
-// splicing (modeless).
+// splicing (modeless), and the picture adjustment, the matrix setup and the matrix channel renaming.
 void InstallPageDialogs(CVexiloView& view);
 
 } // namespace vx

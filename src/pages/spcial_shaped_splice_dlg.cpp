@@ -138,9 +138,3 @@ void CSpcialShapedSpliceDlg::OnApply()
                                       m_edits[1]->text(),      m_edits[2]->text(),      m_edits[3]->text()};
     vx::RunQueuedBatch(m_view, vx::ShapedSpliceBatch(input));
 }
-
-void CSpcialShapedSpliceDlg::OnCancel()
-{
-    m_view.m_bSpliceDlgOpen = false;
-    vx::KitDialog::OnCancel();
-}

@@ -34,7 +34,6 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnCancel() override;
 
 private:
     CVexiloView& m_view;

@@ -3,6 +3,7 @@
 
 #include "kit/dialog_units.h"
 #include "link/page_command_tables.h"
+#include "pages/control_names.h"
 #include "pages/page_link.h"
 #include "res/control_ids.h"
 
@@ -26,8 +27,6 @@ CTempCtrlDlg::CTempCtrlDlg(QWidget* parent) : vx::KitFormPage(IDD, parent)
     auto* label = AddControl<QLabel>(IDC_TEMP_LABEL, QStringLiteral("自动温度设置"));
     label->setGeometry(vx::DluRect(14, 36, 70, 10));
     m_cboTemperature = AddControl<QComboBox>(IDC_TEMP_LEVEL);
-    // A screen reader relates the combo to its label.
-    label->setBuddy(m_cboTemperature);
     m_cboTemperature->setGeometry(vx::DluRect(88, 33, 60, 14));
     for (const char* text : vx::kAutoTemperatureTexts)
         m_cboTemperature->addItem(QString::fromUtf8(text));
@@ -41,6 +40,8 @@ bool CTempCtrlDlg::OnInitDialog()
     // Automatic and 40 degrees are shown; nothing is sent, and the units are not asked.
     GetDlgItem<QRadioButton>(IDC_TEMP_AUTO)->setChecked(true);
     m_cboTemperature->setCurrentIndex(0);
+    // The combo's own name would be its current entry: it is named by its label.
+    vx::NameControlsByText(*this, {{IDC_TEMP_LEVEL, IDC_TEMP_LABEL}});
     return true;
 }
 

@@ -11,7 +11,9 @@
 #include "workspace/vexilo_view.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
+#include <QList>
 
 #include <algorithm>
 #include <array>
@@ -54,9 +56,9 @@ bool CUnitColorMgrDlg::OnInitDialog()
     GetDlgItem<QCheckBox>(IDC_UNITCOLOR_ENABLE)
         ->setChecked(vx::DecimalTextToInt(theApp.m_settings.m_strUnitColorEn) != 0);
 
-    m_palette.clear();
+    QList<QColor> palette;
     for (const QColor& colour : m_view.m_unitColors)
-        m_palette.append(colour);
+        palette.append(colour);
     if (m_colorBar == nullptr) {
         m_colorBar = AddControl<vx::SwatchBar>(IDC_UNITCOLOR_BAR);
         connect(m_colorBar, &vx::SwatchBar::picked, this, [this] { OnPickColor(); });
@@ -65,10 +67,10 @@ bool CUnitColorMgrDlg::OnInitDialog()
     // allows, all rows equally long, and the dialog ends a margin below them: no empty area stays
     // under the colours.
     const QRect place = m_stcColors->geometry();
-    const int count = int(m_palette.size());
+    const int count = int(palette.size());
     const int fit = std::max(1, place.width() / vx::SwatchBar::kSwatchSize);
     const int rows = std::max(1, (count + fit - 1) / fit);
-    m_colorBar->SetPalette(m_palette, std::max(1, (count + rows - 1) / rows));
+    m_colorBar->SetPalette(palette, std::max(1, (count + rows - 1) / rows));
     const QSize bar = m_colorBar->sizeHint();
     m_colorBar->setGeometry(QRect(QPoint(place.x() + (place.width() - bar.width()) / 2, place.y()), bar));
     setFixedSize(width(), m_colorBar->geometry().bottom() + 1 + kBottomMargin);
@@ -101,10 +103,4 @@ void CUnitColorMgrDlg::OnColorEnable()
     theApp.m_settings.m_strUnitColorEn = bOn ? QStringLiteral("1") : QStringLiteral("0");
     m_view.LayoutWallGrid();
     theApp.SaveUnitColors();
-}
-
-void CUnitColorMgrDlg::OnCancel()
-{
-    m_view.m_bUnitColorDlgOpen = false;
-    EndDialog(IDCANCEL);
 }

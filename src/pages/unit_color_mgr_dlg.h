@@ -7,9 +7,6 @@
 #include "kit/kit_dialog.h"
 #include "res/dialog_ids.h"
 
-#include <QColor>
-#include <QList>
-
 class CVexiloView;
 class QFrame;
 
@@ -33,12 +30,10 @@ public:
     void OnColorEnable();
 
     vx::SwatchBar* m_colorBar = nullptr;
-    QList<QColor> m_palette;
     QFrame* m_stcColors = nullptr;
 
 protected:
     bool OnInitDialog() override;
-    void OnCancel() override;
 
 private:
     CVexiloView& m_view;

@@ -2,6 +2,7 @@
 // dialogs the console registers; a rename from a form reaches the matrix-input tree and the file
 // only with the setup's OK, a rename from the ribbon at once.
 #include "app/vexilo_app.h"
+#include "kit_test_fixture.h"
 #include "pages/matrix_re_name_ctrl.h"
 #include "pages/matrix_re_name_dlg.h"
 #include "pages/matrix_setup_dlg.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,24 +69,22 @@ TEST(MatrixSetupConsole, AFormRenameReachesTheTreeAndTheFileWithTheSetupsOk)
     bool setupShown = false;
     bool renameShown = false;
     QStringList treeAfterRename;
-    QTimer::singleShot(0, [&] {
-        auto* setup = qobject_cast<CMatrixSetupDlg*>(QApplication::activeModalWidget());
+    EXPECT_TRUE(vxtest::DriveModal([&] { theApp.m_pView->OnSetupMatrix(); }, [&](QWidget* modal) {
+        auto* setup = qobject_cast<CMatrixSetupDlg*>(modal);
         if (setup == nullptr)
             return;
         setupShown = true;
-        QTimer::singleShot(0, [&] {
-            auto* rename = qobject_cast<CMatrixReNameDlg*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(vxtest::DriveModal([&] { Click(setup->m_videoForm, IDC_AVFORM_RENAME); }, [&](QWidget* inner) {
+            auto* rename = qobject_cast<CMatrixReNameDlg*>(inner);
             if (rename == nullptr)
                 return;
             renameShown = true;
             TypeNewName(*rename->Grid(), 1, QStringLiteral("Studio"));
             Click(*rename, IDC_RENAME_ENTER);
-        });
-        Click(setup->m_videoForm, IDC_AVFORM_RENAME);
+        }));
         treeAfterRename = TreeTexts(*frame);
         Click(*setup, IDC_MATRIX_OK);
-    });
-    theApp.m_pView->OnSetupMatrix();
+    }));
     EXPECT_TRUE(setupShown);
     EXPECT_TRUE(renameShown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -107,8 +105,8 @@ TEST(MatrixSetupConsole, ARibbonRenameIsSavedAtOnceAndShownInTheTree)
     ASSERT_NE(frame, nullptr);
 
     bool renameShown = false;
-    QTimer::singleShot(0, [&] {
-        auto* rename = qobject_cast<CMatrixReNameDlg*>(QApplication::activeModalWidget());
+    EXPECT_TRUE(vxtest::DriveModal([&] { theApp.m_pView->OnMatrixRename(); }, [&](QWidget* modal) {
+        auto* rename = qobject_cast<CMatrixReNameDlg*>(modal);
         if (rename == nullptr)
             return;
         renameShown = true;
@@ -116,8 +114,7 @@ TEST(MatrixSetupConsole, ARibbonRenameIsSavedAtOnceAndShownInTheTree)
         TypeNewName(grid, 0, QStringLiteral("Gate"));
         QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
         QTest::keyClick(&grid, Qt::Key_Return);
-    });
-    theApp.m_pView->OnMatrixRename();
+    }));
     EXPECT_TRUE(renameShown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(theApp.m_pView->m_bRenamePending);

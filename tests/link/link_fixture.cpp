@@ -5,6 +5,7 @@
 
 #include "link/hex_text.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <thread>
 
@@ -262,6 +263,15 @@ NetTestLink::~NetTestLink()
 {
     ShutdownLink();
     theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+std::unique_ptr<PeerConnection> Connect(NetTestLink& link, LoopbackListener& listener)
+{
+    const int updates = link.m_nStatusUpdates;
+    link.TogglePorts();
+    auto peer = listener.Accept();
+    EXPECT_TRUE(WaitUntil([&] { return link.m_bNetConnected && link.m_nStatusUpdates > updates + 1; }));
+    return peer;
 }
 
 void UseQueueSettings()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "link/wall_link.h"
+#include "support/loopback_peer.h"
 #include "support/pty_pair.h"
 #include "support/wait_until.h"
 
@@ -185,6 +186,9 @@ protected:
     }
     void CloseNetSocket() override { vx::WallLink::CloseNetSocket(); }
 };
+
+// Opens the link and accepts its connection; the link is up and has shown it by the return.
+std::unique_ptr<PeerConnection> Connect(NetTestLink& link, LoopbackListener& listener);
 
 // theApp's settings of the queue tests: 15 x 15 addressing, serial mode, every matrix an AV_VINET
 // with a Delay of 100 ms.

@@ -151,8 +151,9 @@ void CheckOptionRows(const std::array<OptionRow, 6>& rows, const std::vector<Opt
                 g_language = 1 - language;
                 const QString other = GetControlText(id);
                 g_language = language;
-                if (other != GetControlText(id))
+                if (other != GetControlText(id)) {
                     EXPECT_EQ(row.ApplyText(other), want.fallbackCode) << int(language) << " radio " << id;
+                }
             }
         }
     }

@@ -256,9 +256,7 @@ TEST_F(SearchRunTest, EventLoopIsServedAndCancelEndsTheSearchForGood)
     m_search.Cancel();
     EXPECT_FALSE(m_search.IsRunning());
     const size_t asked = silent.Requests().size();
-    const auto end = Clock::now() + 300ms;
-    while (Clock::now() < end)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    vxtest::RunEventsFor(300ms);
     EXPECT_FALSE(bCalled);
     EXPECT_EQ(silent.Requests().size(), asked);
     EXPECT_EQ(m_search.m_nFailureCount, 0);
@@ -275,9 +273,7 @@ TEST_F(SearchRunTest, RepliesAfterTheEndAreNeverRead)
     const auto request = late.Receive(100ms);
     ASSERT_TRUE(request);
     EXPECT_TRUE(late.SendTo(kReply, request->sender, request->senderPort));
-    const auto end = Clock::now() + 100ms;
-    while (Clock::now() < end)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    vxtest::RunEventsFor(100ms);
     EXPECT_TRUE(m_found.isEmpty());
 }
 

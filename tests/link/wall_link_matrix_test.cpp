@@ -164,8 +164,9 @@ protected:
     {
         EXPECT_EQ(m_pty[nPort].Read(expected.size()), expected) << "port " << nPort;
         for (int n = 0; n < 4; ++n) {
-            if (n != nPort)
+            if (n != nPort) {
                 EXPECT_EQ(m_pty[n].Read(1, std::chrono::milliseconds(20)), QByteArray()) << "port " << n;
+            }
         }
     }
 
@@ -346,12 +347,7 @@ TEST_F(MatrixLinkTest, LoopbackPeerGetsMatrixFramesOnlyWhileTheLinkIsUp)
     SetMatrix(3, "HDMI_X0008M1");
     vxtest::LoopbackListener listener;
     NetMatrixLink net(listener.Port());
-    auto connect = [&] {
-        net.TogglePorts();
-        auto peer = listener.Accept();
-        EXPECT_TRUE(WaitUntil([&] { return net.m_bNetConnected.load(); }));
-        return peer;
-    };
+    auto connect = [&] { return vxtest::Connect(net, listener); };
     auto tick = [&] {
         net.Tick();
         ASSERT_TRUE(WaitUntil([&] { return !net.m_bTxBusy; }));

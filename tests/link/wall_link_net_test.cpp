@@ -23,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using vxtest::Bytes;
+using vxtest::Connect;
 using vxtest::LoopbackListener;
 using vxtest::NetTestLink;
 using vxtest::PeerConnection;
@@ -34,23 +35,8 @@ class NetLinkTest : public ::testing::Test {
 protected:
     void SetUp() override { theApp.m_settings.m_strUiUnitMode = QStringLiteral("0"); }
 
-    // Opens the link and accepts its connection.
-    std::unique_ptr<PeerConnection> Connect(NetTestLink& link, LoopbackListener& listener)
-    {
-        const int updates = link.m_nStatusUpdates;
-        link.TogglePorts();
-        auto peer = listener.Accept();
-        EXPECT_TRUE(WaitUntil([&] { return link.m_bNetConnected && link.m_nStatusUpdates > updates + 1; }));
-        return peer;
-    }
-
     // Runs the event loop for a while, so whatever the link would do with it is done.
-    static void Settle(std::chrono::milliseconds time = 100ms)
-    {
-        const auto end = Clock::now() + time;
-        while (Clock::now() < end)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    static void Settle(std::chrono::milliseconds time = 100ms) { vxtest::RunEventsFor(time); }
 };
 
 TEST_F(NetLinkTest, LinkComesUpAndCarriesTheFramesOfEveryPortByteExactOnce)

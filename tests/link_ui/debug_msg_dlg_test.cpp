@@ -9,6 +9,7 @@
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit/message_box.h"
+#include "kit_test_fixture.h"
 #include "link/ui/link_dialogs.h"
 #include "link/ui/my_rich_edit.h"
 #include "res/command_ids.h"
@@ -41,8 +42,8 @@ protected:
     void SetUp() override
     {
         LinkDialogTest::SetUp();
-        ASSERT_TRUE(m_pty.IsValid());
-        vxtest::UsePort(0, m_pty.Path());
+        ASSERT_TRUE(m_pty.ok());
+        vxtest::UsePort(0, m_pty.path());
         theApp.m_settings.m_ports[0].m_strBaudRate = QStringLiteral("115200");
         theApp.m_nUserLevel = 8;
         ShowView();
@@ -59,17 +60,7 @@ protected:
         }
         return dialog;
     }
-    // Reads from the peer while the event loop runs.
-    QByteArray Read(int nBytes, std::chrono::milliseconds limit = 5s)
-    {
-        QByteArray got;
-        WaitUntil([&] {
-            got += m_pty.Read(nBytes - int(got.size()), 1ms);
-            return got.size() >= nBytes;
-        }, limit);
-        return got;
-    }
-    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+    static void Click(QWidget* w) { vxtest::ClickControl(w); }
     static void Press(CDebugMsgDlg& d, uint32_t id) { QTest::mouseClick(d.GetDlgItem<QPushButton>(id), Qt::LeftButton); }
     static void Type(CDebugMsgDlg& d, uint32_t id, const QString& text)
     {
@@ -79,7 +70,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    vxtest::PtyPair m_pty;
+    vxtest::PtyPeer m_pty;
 };
 
 TEST_F(DebugWindowTest, OpensTopmostWithoutFocusAndStartsFromTheRealStates)
@@ -128,18 +119,18 @@ TEST_F(DebugWindowTest, RowsSendHexOrTextWithTheirTxCount)
     Type(*d, kText[0], QStringLiteral("E8 11 FF 11"));
     Click(d->GetDlgItem<QCheckBox>(kHex[0]));
     Press(*d, kSend[0]);
-    EXPECT_EQ(Read(4).toHex(' ').toUpper(), QByteArray("E8 11 FF 11"));
+    EXPECT_EQ(m_pty.Read(4).toHex(' ').toUpper(), QByteArray("E8 11 FF 11"));
     EXPECT_TRUE(WaitUntil([&] { return d->GetDlgItemText(IDC_DEBUG_TX_COUNT) == QStringLiteral("TX:4"); }));
     Click(d->GetDlgItem<QCheckBox>(kHex[0]));
     Press(*d, kSend[0]);
-    EXPECT_EQ(Read(11), QByteArray("E8 11 FF 11"));
+    EXPECT_EQ(m_pty.Read(11), QByteArray("E8 11 FF 11"));
     EXPECT_TRUE(WaitUntil([&] { return d->GetDlgItemText(IDC_DEBUG_TX_COUNT) == QStringLiteral("TX:15"); }));
     // A hex row without digits and an empty row send nothing.
     Type(*d, kText[1], QStringLiteral("xyz"));
     Click(d->GetDlgItem<QCheckBox>(kHex[1]));
     Press(*d, kSend[1]);
     Press(*d, kSend[2]);
-    EXPECT_TRUE(Read(1, 300ms).isEmpty());
+    EXPECT_TRUE(m_pty.ReadFor(300ms).isEmpty());
     EXPECT_EQ(m_view->m_nTxCount, 15);
     // The TX clear.
     Press(*d, IDC_DEBUG_TX_CLEAR);
@@ -148,12 +139,38 @@ TEST_F(DebugWindowTest, RowsSendHexOrTextWithTheirTxCount)
 
     // Two presses of the board information: on, then off.
     Press(*d, IDC_DEBUG_BOARD_INFO);
-    EXPECT_EQ(Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8E 01 01 00 00 00 00 EE"));
+    EXPECT_EQ(m_pty.Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8E 01 01 00 00 00 00 EE"));
     Press(*d, IDC_DEBUG_BOARD_INFO);
-    EXPECT_EQ(Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8E 01 00 00 00 00 00 EE"));
+    EXPECT_EQ(m_pty.Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8E 01 00 00 00 00 00 EE"));
     // The firmware upgrade to all units.
     Press(*d, IDC_DEBUG_UPGRADE);
-    EXPECT_EQ(Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8F 01 00 00 00 00 00 EE"));
+    EXPECT_EQ(m_pty.Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 8F 01 00 00 00 00 00 EE"));
+}
+
+TEST_F(DebugWindowTest, EachRowsSendSendsThatRowAsTextAndAsHex)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    // Every row holds its own text, so a button that sent another row would show.
+    const struct {
+        const char* text;
+        QByteArray hex;
+    } rows[] = {{"A1 01", QByteArray("\xA1\x01")}, {"B2 02", QByteArray("\xB2\x02")}, {"C3 03", QByteArray("\xC3\x03")},
+                {"D4 04", QByteArray("\xD4\x04")}, {"E5 05", QByteArray("\xE5\x05")}};
+    for (int n = 0; n < 5; ++n)
+        Type(*d, kText[n], QString::fromLatin1(rows[n].text));
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n + 1);
+        Press(*d, kSend[n]);
+        EXPECT_EQ(m_pty.Read(5), QByteArray(rows[n].text));
+    }
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n + 1);
+        Click(d->GetDlgItem<QCheckBox>(kHex[n]));
+        Press(*d, kSend[n]);
+        EXPECT_EQ(m_pty.Read(2), rows[n].hex);
+    }
+    EXPECT_TRUE(m_pty.ReadFor(200ms).isEmpty());
 }
 
 TEST_F(DebugWindowTest, ReceivedBytesShowAsHexOrPlainTextWithTheSwitchAndTheClears)
@@ -282,15 +299,15 @@ TEST_F(DebugWindowTest, AutoSendGoesRoundTheRowsAndRefusesABadInterval)
     Click(autoSend);
     EXPECT_TRUE(autoSend->isChecked());
     EXPECT_EQ(d->Sender().Timer().interval(), 100);
-    EXPECT_EQ(Read(6), QByteArray("\x02" "b\x05\x02" "b\x05", 6));
+    EXPECT_EQ(m_pty.Read(6), QByteArray("\x02" "b\x05\x02" "b\x05", 6));
 
     // A refused interval while on leaves it running; unticking always stops.
     Type(*d, IDC_DEBUG_INTERVAL, QStringLiteral("x"));
     Click(autoSend);
     EXPECT_FALSE(autoSend->isChecked());
     EXPECT_FALSE(d->Sender().AutoSendOn());
-    Read(10, 200ms);
-    EXPECT_TRUE(Read(1, 400ms).isEmpty());
+    m_pty.ReadFor(200ms);
+    EXPECT_TRUE(m_pty.ReadFor(400ms).isEmpty());
 }
 
 } // namespace

@@ -61,7 +61,7 @@ protected:
         return vxtest::DriveModal([&] { dialog.DoModal(); }, [&](QWidget*) { inside(dialog); });
     }
 
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2)); }
+    static void Click(QWidget* widget) { vxtest::ClickControl(widget); }
     static QCheckBox* Box(CSetupCommDlg& d, uint32_t id) { return d.GetDlgItem<QCheckBox>(id); }
     static QComboBox* Combo(CSetupCommDlg& d, uint32_t id) { return d.GetDlgItem<QComboBox>(id); }
     static vx::Ipv4AddressEdit* Address(CSetupCommDlg& d) { return d.GetDlgItem<vx::Ipv4AddressEdit>(IDC_COMM_SERVER_ADDR); }
@@ -179,9 +179,9 @@ TEST_F(SetupCommTest, DetectionShowsTheProbedNamesOrThatThereAreNoneInBothLangua
 
 TEST_F(SetupCommTest, OkWritesThePortSectionAndReopensTheLinkAtTheStoredRate)
 {
-    vxtest::PtyPair pty;
-    ASSERT_TRUE(pty.IsValid());
-    SetPort(0, "1", "1", pty.Path(), "115200"); // a device path: no combo entry, kept by OK
+    vxtest::PtyPeer pty;
+    ASSERT_TRUE(pty.ok());
+    SetPort(0, "1", "1", pty.path(), "115200"); // a device path: no combo entry, kept by OK
     SetPort(1, "0", "0", QStringLiteral("COM2"), "9600");
     theApp.m_strNetIPaddr = QStringLiteral("192.168.1.100");
     Show();
@@ -199,7 +199,7 @@ TEST_F(SetupCommTest, OkWritesThePortSectionAndReopensTheLinkAtTheStoredRate)
     const QByteArray file = m_dir.read(QStringLiteral("Setting.ini"));
     const QString text = QString::fromLatin1(file);
     for (const QString& line :
-         {QStringLiteral("SlicePortEnable=1"), QStringLiteral("SlicePortConn=1"), QStringLiteral("SlicePortName=") + pty.Path(),
+         {QStringLiteral("SlicePortEnable=1"), QStringLiteral("SlicePortConn=1"), QStringLiteral("SlicePortName=") + pty.path(),
           QStringLiteral("SlicePortBaudRate=115200"), QStringLiteral("VideoPortEnable=1"), QStringLiteral("VideoPortConn=1"),
           QStringLiteral("VideoPortName=COM2"), QStringLiteral("VideoPortBaudRate=14400"), QStringLiteral("VgaPortEnable=0"),
           QStringLiteral("VgaPortConn=0"), QStringLiteral("VgaPortName=COM1"), QStringLiteral("VgaPortBaudRate=9600"),
@@ -218,12 +218,7 @@ TEST_F(SetupCommTest, OkWritesThePortSectionAndReopensTheLinkAtTheStoredRate)
     ASSERT_FALSE(m_view->IsPortClosed(0));
     EXPECT_EQ(m_view->m_ports[0].m_nBaudRate, 115200);
     m_view->SendWallCommand(0, 0, QStringLiteral("11"));
-    QByteArray got;
-    WaitUntil([&] {
-        got += pty.Read(11 - int(got.size()), 1ms);
-        return got.size() >= 11;
-    });
-    EXPECT_EQ(got.toHex(' ').toUpper(), QByteArray("E8 11 FF 11 00 00 00 00 00 00 EE"));
+    EXPECT_EQ(pty.Read(11).toHex(' ').toUpper(), QByteArray("E8 11 FF 11 00 00 00 00 00 00 EE"));
 }
 
 TEST_F(SetupCommTest, CancelLeavesTheLinkClosedWithTheNetworkBoxInForce)

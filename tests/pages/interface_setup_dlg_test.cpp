@@ -13,6 +13,7 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
+#include "support/accessible_name.h"
 #include "support/encoded_picture.h"
 #include "support/file_write_limit.h"
 #include "support/wait_until.h"
@@ -151,10 +152,6 @@ TEST_F(InterfaceSetupTest, TheEditAndTheListsAreNamedByTheirLabels)
         SCOPED_TRACE(int(language));
         g_language = language;
         withDialog([&](CInterfaceSetupDlg& d) {
-            const auto labelOf = [](QWidget* control) {
-                const auto relations = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
-                return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
-            };
             EXPECT_EQ(QAccessible::queryAccessibleInterface(title(d))->text(QAccessible::Name),
                       GetControlText(IDC_IFACE_NAME_LABEL));
             const std::pair<QWidget*, uint32_t> cases[] = {{title(d), IDC_IFACE_NAME_LABEL},
@@ -163,7 +160,8 @@ TEST_F(InterfaceSetupTest, TheEditAndTheListsAreNamedByTheirLabels)
                                                            {d.m_cmbPreviewMode, IDC_IFACE_PREVIEW_LABEL}};
             for (const auto& [control, label] : cases) {
                 EXPECT_FALSE(GetControlText(label).isEmpty()) << label;
-                EXPECT_EQ(labelOf(control), GetControlText(label)) << label;
+                EXPECT_EQ(vxtest::LabelOf(control), GetControlText(label)) << label;
+                EXPECT_EQ(vxtest::ScreenReaderName(control), GetControlText(label)) << label;
             }
             QTest::keyClick(&d, Qt::Key_Escape);
         });

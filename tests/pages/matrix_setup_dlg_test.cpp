@@ -4,6 +4,7 @@
 
 #include "app/vexilo_app.h"
 #include "res/control_ids.h"
+#include "support/accessible_name.h"
 #include "view_test_fixture.h"
 
 #include <QAccessible>
@@ -274,12 +275,16 @@ TEST_P(SetupTest, FormsShowOnlyTheValuesInForceAndPickedValuesStayAfterEscape)
         EXPECT_EQ(shown(dlg.m_vgaForm), QStringList({"", "", "", "100", ""}));
         EXPECT_EQ(shown(dlg.m_hdmiForm), QStringList({"HDMI_TRICOLOR_500", "16", "1", "100", ""}));
         // Lists are found by their labels, the grid by its frame's title.
-        const auto labelOf = [](QWidget* w) {
-            const auto relations = QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
-            return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
-        };
-        EXPECT_EQ(labelOf(dlg.m_hdmiForm.List(MatrixFormList::Protocol)), GetControlText(IDC_HDMIFORM_PROTOCOL_LABEL));
-        EXPECT_EQ(labelOf(dlg.m_videoForm.List(MatrixFormList::Mapping)), GetControlText(IDC_AVFORM_CONFIG_LABEL));
+        EXPECT_EQ(vxtest::LabelOf(dlg.m_hdmiForm.List(MatrixFormList::Protocol)), GetControlText(IDC_HDMIFORM_PROTOCOL_LABEL));
+        EXPECT_EQ(vxtest::LabelOf(dlg.m_videoForm.List(MatrixFormList::Mapping)), GetControlText(IDC_AVFORM_CONFIG_LABEL));
+        CMatrixSetupForm* const forms[] = {&dlg.m_videoForm, &dlg.m_vgaForm, &dlg.m_hdmiForm};
+        for (CMatrixSetupForm* form : forms) {
+            for (int n = 0; n < kMatrixFormLists; ++n) {
+                QComboBox* list = form->List(MatrixFormList(n));
+                EXPECT_EQ(vxtest::ScreenReaderName(list), vxtest::LabelOf(list)) << n;
+                EXPECT_FALSE(list->accessibleName().isEmpty()) << n;
+            }
+        }
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&dlg.m_gridCtrl)->text(QAccessible::Name),
                   GetControlText(IDC_MATRIX_MANUAL_GROUP));
         EXPECT_EQ(dlg.m_videoForm.List(MatrixFormList::Protocol)->count(), 40);

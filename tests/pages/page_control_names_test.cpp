@@ -1,9 +1,11 @@
-// The scenes, subtitle and power timer pages and the splicing and rename dialogs in the real frame:
+// The scenes, subtitle, power timer and temperature pages and the splicing and rename dialogs in the real frame:
 // every control a screen reader meets has a name, and an edit, list or time is named by the visible
 // text that labels it, in either language. Every window is closed.
+#include "kit_test_fixture.h"
 #include "page_test_fixture.h"
 #include "pages/scene_seup_dlg.h"
 #include "pages/subtitle_func_dlg.h"
+#include "pages/temp_ctrl_dlg.h"
 #include "pages/timer_func_form.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -14,7 +16,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST_F(PageControlNamesTest, ControlsAreNamedByTheirVisibleTexts)
         {IDC_TIMER_HARD_ON_TIME, "Starting up", "开机"},
         {IDC_TIMER_HARD_OFF_TIME, "Shut down", "关机"},
     };
+    const Named temperature[] = {{IDC_TEMP_LEVEL, "Temperature", "自动温度设置"}};
     // The splicing dialog is Chinese in both languages.
     const Named splice[] = {
         {IDC_SPLICE_FORM, "拼接形式", "拼接形式"},
@@ -77,22 +79,17 @@ TEST_F(PageControlNamesTest, ControlsAreNamedByTheirVisibleTexts)
         check(&m_frame->m_wndExtBar.m_scenePage, scene, "scenes");
         check(&m_frame->m_wndExtBar.m_subtitlePage, subtitle, "subtitle");
         check(&m_frame->m_wndExtBar.m_timerPage, timer, "timer");
+        check(&m_frame->m_wndExtBar.m_tempPage, temperature, "temperature");
 
         ASSERT_TRUE(m_frame->commands().dispatch(ID_SPECIAL_SPLICE));
         ASSERT_NE(m_view->m_pSpliceDlg, nullptr);
         check(m_view->m_pSpliceDlg, splice, "splice");
         m_view->m_pSpliceDlg->close();
 
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(vxtest::DriveModal([&] { m_frame->m_wndExtBar.m_scenePage.OnRename(); }, [&](QWidget* dialog) {
             check(dialog, rename, "rename");
-            ran = true;
             dialog->close();
-        });
-        m_frame->m_wndExtBar.m_scenePage.OnRename();
-        EXPECT_TRUE(ran);
+        }));
         m_frame.reset();
     }
 }

@@ -9,17 +9,16 @@
 #include "matrix/matrix_frames.h"
 #include "settings/input_source_catalog.h"
 #include "kit/message_box.h"
+#include "kit_test_fixture.h"
 #include "page_test_fixture.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
-#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -41,18 +40,12 @@ protected:
     // Opens the rename dialog with the mouse; `inside` runs once the modal dialog is up.
     void Rename(const std::function<void(QWidget* dialog)>& inside)
     {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(vxtest::WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }));
-            QWidget* dialog = QApplication::activeModalWidget();
+        EXPECT_TRUE(vxtest::DriveModal([&] { Click(Button(IDC_SCENE_RENAME)); }, [&](QWidget* dialog) {
             inside(dialog);
-            ran = true;
             // A dialog the test left open is closed, so the page's modal loop ends.
             if (dialog->isVisible())
                 dialog->close();
-        });
-        Click(Button(IDC_SCENE_RENAME));
-        EXPECT_TRUE(ran);
+        }));
     }
 
     CSceneSeupDlg* m_page = nullptr;

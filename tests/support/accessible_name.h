@@ -25,4 +25,11 @@ inline QString ScreenReaderName(QWidget* control)
     return face->text(QAccessible::Name);
 }
 
+// The name of the control's first "labelled by" relation; empty when it has none.
+inline QString LabelOf(QWidget* control)
+{
+    const auto relations = QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+    return relations.isEmpty() ? QString() : relations.front().first->text(QAccessible::Name);
+}
+
 } // namespace vxtest

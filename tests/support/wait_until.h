@@ -11,4 +11,7 @@ namespace vxtest {
 // broken test from hanging: no test may rely on it as a time measurement.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+// Runs the event loop for the given time, so whatever would be done with what is queued is done.
+void RunEventsFor(std::chrono::milliseconds time);
+
 } // namespace vxtest

@@ -78,10 +78,10 @@ protected:
 
 TEST_F(PreviewWindowTest, NewWindowTilesTheWallAndReusesAClosedNumber)
 {
-    vxtest::PtyPair wall;
-    ASSERT_TRUE(wall.IsValid());
+    vxtest::PtyPeer wall;
+    ASSERT_TRUE(wall.ok());
     vxtest::ResetSettings(2, 2);
-    vxtest::UsePort(0, wall.Path());
+    vxtest::UsePort(0, wall.path());
     theApp.m_settings.m_strInputSource = QStringLiteral("VGA");
     ShowWall(false);
     ASSERT_FALSE(m_view->IsPortClosed(0));
@@ -144,7 +144,7 @@ TEST_F(PreviewWindowTest, NewWindowTilesTheWallAndReusesAClosedNumber)
     EXPECT_EQ(m_view->findChildren<QObject*>().size(), objectsBefore);
 
     // None of it is a wall command.
-    EXPECT_EQ(wall.Read(1, std::chrono::milliseconds(200)), QByteArray());
+    EXPECT_TRUE(wall.ReadFor(std::chrono::milliseconds(200)).isEmpty());
 }
 
 TEST_F(PreviewWindowTest, NewWindowBeforeTheGridHasALayoutCreatesNothing)

@@ -34,6 +34,8 @@ public:
     QByteArray Read(qsizetype n);
     // Whatever arrives while the event loop runs for the given time.
     QByteArray ReadFor(std::chrono::milliseconds time);
+    // Writes every byte towards the view.
+    void Write(const QByteArray& bytes) { m_pty.Write(bytes); }
     // Closes both ends: the device disappears under the view.
     void Close() { m_pty.Close(); }
 

@@ -9,9 +9,6 @@
 #include "app/ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
 #include "link/ui/link_dialogs.h"
-#include "pages/image_adjust_dlg.h"
-#include "pages/matrix_re_name_dlg.h"
-#include "pages/matrix_setup_dlg.h"
 #include "pages/page_dialogs.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"
@@ -51,11 +48,6 @@ bool createMainFrame(CVexiloDoc& document)
     CVexiloView* view = vx::InstallWallView(*frame);
     // The dialogs the view runs that exist so far; the others come with their pages.
     view->SetDialogFactory(vx::ViewDialog::UserAdmin, [](CVexiloView& owner) -> QWidget* { return new CAdminLoginDlg(&owner); });
-    view->SetDialogFactory(vx::ViewDialog::ImageAdjust, &CImageAdjustDlg::OpenFor);
-    view->SetDialogFactory(vx::ViewDialog::SetupMatrix,
-                           [](CVexiloView& owner) -> QWidget* { return new CMatrixSetupDlg(owner, &owner); });
-    view->SetDialogFactory(vx::ViewDialog::MatrixRename,
-                           [](CVexiloView& owner) -> QWidget* { return new CMatrixReNameDlg(owner, &owner); });
     vx::InstallLinkDialogs(*view);
     vx::InstallPageDialogs(*view);
     g_mainWindow = frame;
