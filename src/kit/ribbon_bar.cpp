@@ -480,8 +480,7 @@ QWidget* RibbonBar::makeCombo(RibbonElement& element)
 
 std::optional<QString> RibbonBar::editText(CommandId id) const
 {
-    auto* self = const_cast<RibbonBar*>(this);
-    const RibbonElement* e = self->m_model.findVisibleElement(id);
+    const RibbonElement* e = m_model.findVisibleElement(id);
     if (!e || e->kind != RibbonElementKind::Edit)
         return std::nullopt;
     return e->value;
@@ -501,8 +500,7 @@ bool RibbonBar::setEditText(CommandId id, const QString& text)
 
 std::optional<QString> RibbonBar::comboText(CommandId id) const
 {
-    auto* self = const_cast<RibbonBar*>(this);
-    const RibbonElement* e = self->m_model.findVisibleElement(id);
+    const RibbonElement* e = m_model.findVisibleElement(id);
     if (!e || e->kind != RibbonElementKind::Combo || e->selected < 0 || e->selected >= e->items.size())
         return std::nullopt;
     return e->items[e->selected];
@@ -510,8 +508,7 @@ std::optional<QString> RibbonBar::comboText(CommandId id) const
 
 int RibbonBar::comboSelection(CommandId id) const
 {
-    auto* self = const_cast<RibbonBar*>(this);
-    const RibbonElement* e = self->m_model.findVisibleElement(id);
+    const RibbonElement* e = m_model.findVisibleElement(id);
     return e && e->kind == RibbonElementKind::Combo ? e->selected : -1;
 }
 

@@ -2,6 +2,7 @@
 #include "kit/ribbon_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 
@@ -127,11 +128,17 @@ void RibbonModel::setActiveCategory(const RibbonCategory* category)
 
 RibbonElement* RibbonModel::findVisibleElement(CommandId id)
 {
+    // The model is not const here, so neither is what the const lookup found in it.
+    return const_cast<RibbonElement*>(std::as_const(*this).findVisibleElement(id));
+}
+
+const RibbonElement* RibbonModel::findVisibleElement(CommandId id) const
+{
     for (const auto& cat : m_categories) {
         if (!cat->visible)
             continue;
-        for (RibbonPanel& panel : cat->panels) {
-            for (RibbonElement& e : panel.elements) {
+        for (const RibbonPanel& panel : cat->panels) {
+            for (const RibbonElement& e : panel.elements) {
                 if (e.id == id && e.id != 0)
                     return &e;
             }

@@ -98,6 +98,7 @@ public:
 
     // The first element of an id in the visible categories (what the operator can reach), or nullptr.
     RibbonElement* findVisibleElement(CommandId id);
+    const RibbonElement* findVisibleElement(CommandId id) const;
     // Every command id that some element of the model issues, each once, in model order.
     std::vector<CommandId> commandIds() const;
 

@@ -18,10 +18,14 @@
 #include <QPainter>
 #include <QScreen>
 
-// Resources of a static library must be pulled in by name.
+// Resources of a static library must be pulled in by name; once is enough for every window.
 static void InitPreviewWindowResources()
 {
-    Q_INIT_RESOURCE(preview_window);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(preview_window);
+        return true;
+    }();
+    (void)registered;
 }
 
 namespace vx {
@@ -81,16 +85,19 @@ constexpr MenuItem kWindowMenu[] = {
 };
 // clang-format on
 
-QFont WindowFont()
+const QFont& WindowFont()
 {
     // A CJK face where the Song face is not installed; the pixel height is the cell height of the
-    // text.
-    QFont font;
-    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
-    font.setWeight(QFont::Normal);
+    // text. Built once, on the first paint.
+    static const QFont font = [] {
+        QFont f;
+        f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
+                       QStringLiteral("Noto Sans CJK SC")});
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(12);
+        f.setWeight(QFont::Normal);
+        return f;
+    }();
     return font;
 }
 

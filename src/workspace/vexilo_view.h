@@ -284,9 +284,9 @@ protected:
     void ClearDebugRxText() override;
     void ShowDebugRxCount(int nCount) override;
     void ShowDebugTxCount(int nCount) override;
-    // IDT_MATRIX_CYCLE: a precise timer; tests may step the cycle through OnTimer themselves.
-    virtual void ArmCycleTimer(uint32_t nPeriodMs);
-    virtual void KillCycleTimer();
+    // IDT_MATRIX_CYCLE: a precise timer (CycleTimer() shows it); tests step the cycle by calling OnTimer.
+    void ArmCycleTimer(uint32_t nPeriodMs);
+    void KillCycleTimer();
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -3,15 +3,11 @@
 #include "workspace/vexilo_view.h"
 
 #include "app/vexilo_app.h"
-#include "i18n/ui_text.h"
 #include "link/command_queue_entry.h"
 #include "matrix/matrix_cycle.h"
 #include "matrix/matrix_unit_map.h"
 #include "res/command_ids.h"
-#include "res/string_ids.h"
 #include "settings/input_source_catalog.h"
-
-#include <QAction>
 
 #include <algorithm>
 #include <limits>
@@ -106,11 +102,8 @@ void CVexiloView::OnCycleRun()
         m_nCycleTick = 1;
         ArmCycleTimer(1);
     }
-    if (m_registry) {
-        m_registry->action(ID_CYCLE_RUN)->setText(GetUiText(m_bCycleRunning ? IDS_CYCLE_STOP : ID_CYCLE_RUN));
-        // The settings' enable rules read the run state.
-        m_registry->requestUpdate();
-    }
+    // The button's text and the settings' enable rules read the run state.
+    RequestCommandUpdate();
     LayoutWallGrid();
 }
 

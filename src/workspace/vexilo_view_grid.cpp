@@ -136,8 +136,7 @@ void CVexiloView::UpdateMatrixStatus()
     Frame().SetPaneText(ID_STATUS_MATRIX, GetUiText(IDS_STATUS_MATRIX_PREFIX) + matrix.m_strType);
     ShowMatrixAddress();
     // The current source's matrix is what the matrix pane's rule reads.
-    if (m_registry)
-        m_registry->requestUpdate();
+    RequestCommandUpdate();
 }
 
 void CVexiloView::ShowMatrixAddress()

@@ -45,6 +45,7 @@ void CVexiloView::OnUpdateCycleSettings(vx::CommandUi& ui)
 void CVexiloView::OnUpdateCycleRun(vx::CommandUi& ui)
 {
     ui.Enable(LinkOrPreview());
+    ui.SetText(GetUiText(m_bCycleRunning ? IDS_CYCLE_STOP : ID_CYCLE_RUN));
 }
 
 void CVexiloView::OnUpdateMatrixPane(vx::CommandUi& ui)

@@ -135,8 +135,8 @@ void CVexiloView::OnWindowShow()
         }
         record.m_pDlg->show();
         record.m_bShown = true;
-        m_wallGrid.viewport()->update();
     }
+    m_wallGrid.viewport()->update();
 }
 
 void CVexiloView::OnWindowHide()
@@ -147,8 +147,8 @@ void CVexiloView::OnWindowHide()
             continue;
         record.m_pDlg->hide();
         record.m_bShown = false;
-        m_wallGrid.viewport()->update();
     }
+    m_wallGrid.viewport()->update();
 }
 
 void CVexiloView::OnWindowClose()
@@ -192,8 +192,7 @@ void CVexiloView::OnWindowStatus()
 {
     m_bWindowStatus = !m_bWindowStatus;
     // The check mark follows the flag at the next update pass.
-    if (m_registry)
-        m_registry->requestUpdate();
+    RequestCommandUpdate();
 }
 
 void CVexiloView::OnUpdateWindowStatus(vx::CommandUi& ui)

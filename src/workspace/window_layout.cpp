@@ -262,8 +262,6 @@ QRect SetupWindowRect(int x, int y, int width, int height, QSize wall)
     y = std::clamp(y, 0, std::max(0, wall.height()));
     width = std::clamp(width, 0, std::max(0, wall.width()));
     height = std::clamp(height, 0, std::max(0, wall.height()));
-    width = std::min(width, wall.width());
-    height = std::min(height, wall.height());
     x = std::min(x, wall.width() - width);
     y = std::min(y, wall.height() - height);
     return QRect(x, y, width, height);

@@ -1,7 +1,10 @@
-// The modal-loop driver of the kit tests. UI thread only.
+// The modal-loop driver and the control click of the kit tests. UI thread only.
 #include "kit_test_fixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +41,13 @@ bool DriveModal(const std::function<void()>& open, const std::function<void(QWid
     rescue.start();
     open();
     return ran && !rescued;
+}
+
+void ClickControl(QWidget* control)
+{
+    const bool marked = qobject_cast<QCheckBox*>(control) != nullptr || qobject_cast<QRadioButton*>(control) != nullptr;
+    const QPoint at = marked ? QPoint(6, control->height() / 2) : control->rect().center();
+    QTest::mouseClick(control, Qt::LeftButton, {}, at);
 }
 
 } // namespace vxtest

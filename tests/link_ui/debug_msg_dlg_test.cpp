@@ -9,6 +9,7 @@
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit/message_box.h"
+#include "kit_test_fixture.h"
 #include "link/ui/link_dialogs.h"
 #include "link/ui/my_rich_edit.h"
 #include "res/command_ids.h"
@@ -59,7 +60,7 @@ protected:
         }
         return dialog;
     }
-    static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+    static void Click(QWidget* w) { vxtest::ClickControl(w); }
     static void Press(CDebugMsgDlg& d, uint32_t id) { QTest::mouseClick(d.GetDlgItem<QPushButton>(id), Qt::LeftButton); }
     static void Type(CDebugMsgDlg& d, uint32_t id, const QString& text)
     {

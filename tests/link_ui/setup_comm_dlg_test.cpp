@@ -61,7 +61,7 @@ protected:
         return vxtest::DriveModal([&] { dialog.DoModal(); }, [&](QWidget*) { inside(dialog); });
     }
 
-    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2)); }
+    static void Click(QWidget* widget) { vxtest::ClickControl(widget); }
     static QCheckBox* Box(CSetupCommDlg& d, uint32_t id) { return d.GetDlgItem<QCheckBox>(id); }
     static QComboBox* Combo(CSetupCommDlg& d, uint32_t id) { return d.GetDlgItem<QComboBox>(id); }
     static vx::Ipv4AddressEdit* Address(CSetupCommDlg& d) { return d.GetDlgItem<vx::Ipv4AddressEdit>(IDC_COMM_SERVER_ADDR); }

@@ -6,6 +6,7 @@
 
 #include "app/vexilo_app.h"
 #include "kit/icon_button.h"
+#include "kit_test_fixture.h"
 #include "link/page_command_tables.h"
 #include "pages/image_adjust_dlg.h"
 #include "res/command_ids.h"
@@ -38,8 +39,7 @@ protected:
     }
     void ClickRadio(CImageAdjustDlg& dialog, uint32_t id)
     {
-        auto* radio = dialog.GetDlgItem<QRadioButton>(id);
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        vxtest::ClickControl(dialog.GetDlgItem<QRadioButton>(id));
     }
 };
 

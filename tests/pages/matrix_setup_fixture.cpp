@@ -176,7 +176,7 @@ void ClickButton(QWidget& dialog, uint32_t id)
 {
     auto* button = qobject_cast<QAbstractButton*>(vx::FindDlgItem(&dialog, id));
     ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+    vxtest::ClickControl(button);
 }
 
 void ClickTab(CMatrixSetupDlg& dialog, int index)

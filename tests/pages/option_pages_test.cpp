@@ -3,6 +3,7 @@
 // and Reset All goes at once.
 #include "unit_page_fixture.h"
 
+#include "kit_test_fixture.h"
 #include "link/page_command_tables.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -27,7 +28,7 @@ void WalkRows(vx::KitFormPage& page, const std::array<vx::OptionRow, 6>& rows,
         EXPECT_EQ(next(), frame(row, vx::WallCommandText(row.command, {row.fallback})));
         for (const vx::RadioChoice& radio : row.choices()) {
             auto* button = page.GetDlgItem<QRadioButton>(radio.controlId);
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            vxtest::ClickControl(button);
             EXPECT_TRUE(button->isChecked()) << radio.controlId;
             QTest::mouseClick(page.GetDlgItem(row.applyId), Qt::LeftButton);
             EXPECT_EQ(next(), frame(row, vx::WallCommandText(row.command, {uint8_t(radio.value)}))) << radio.controlId;

@@ -3,6 +3,7 @@
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "kit_test_fixture.h"
 #include "platform/gbk.h"
 #include "support/wait_until.h"
 #include "pages/page_dialogs.h"
@@ -106,10 +107,7 @@ bool PageTest::PeerStaysQuiet(int ms)
 void PageTest::Click(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
-    // A check box or radio takes clicks on its mark and its text only: aim at the mark.
-    const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-    const QPoint at = marked ? QPoint(8, button->height() / 2) : button->rect().center();
-    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+    vxtest::ClickControl(button);
 }
 
 void PageTest::Choose(QComboBox* combo, const QString& text)

@@ -2,6 +2,7 @@
 // while checked), the combo sends its entry's code, and the two stay independent.
 #include "unit_page_fixture.h"
 
+#include "kit_test_fixture.h"
 #include "pages/temp_ctrl_dlg.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
@@ -22,10 +23,7 @@ TEST_F(UnitPageTest, FanRadiosAndTemperatureSendAtOnceToTheSelection)
     ASSERT_EQ(page->m_cboTemperature->count(), 5);
     vxtest::DragUnits(*m_view, 2, 2, 3, 3);
 
-    auto clickRadio = [&](uint32_t id) {
-        auto* radio = page->GetDlgItem<QRadioButton>(id);
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-    };
+    auto clickRadio = [&](uint32_t id) { vxtest::ClickControl(page->GetDlgItem<QRadioButton>(id)); };
     clickRadio(IDC_TEMP_ON);
     EXPECT_EQ(Next(), Frame("3344", "7601"));
     clickRadio(IDC_TEMP_ON);

@@ -2,6 +2,7 @@
 #include "unit_page_fixture.h"
 
 #include "app/vexilo_app.h"
+#include "kit_test_fixture.h"
 #include "link/hex_text.h"
 #include "pages/image_adjust_dlg.h"
 
@@ -54,9 +55,7 @@ void UnitPageTest::Click(vx::DialogCore& page, uint32_t id)
 void UnitPageTest::Click(QWidget* widget)
 {
     ASSERT_TRUE(widget->isVisible()) << widget->metaObject()->className();
-    const bool marked = qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr;
-    const QPoint at = marked ? QPoint(6, widget->height() / 2) : widget->rect().center();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    vxtest::ClickControl(widget);
 }
 
 QByteArray UnitPageTest::Frame(const char* units, const char* code)
