@@ -11,15 +11,21 @@
 
 namespace {
 
-TEST(DrawPictureFile, StretchesThePictureOverTheWholeRectangle)
+// Left half blue, right half green, 4 x 2 pixels.
+QImage HalvesPicture()
 {
-    vxtest::ScopedWorkDir dir;
-    // Left half blue, right half green, 4 x 2 pixels.
     QImage picture(4, 2, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     for (int y = 0; y < 2; ++y)
         for (int x = 2; x < 4; ++x)
             picture.setPixelColor(x, y, Qt::green);
+    return picture;
+}
+
+TEST(DrawPictureFile, StretchesThePictureOverTheWholeRectangle)
+{
+    vxtest::ScopedWorkDir dir;
+    const QImage picture = HalvesPicture();
     for (const char* format : {"PNG", "BMP"}) {
         SCOPED_TRACE(format);
         dir.write(QStringLiteral("pic"), vxtest::EncodedPicture(picture, format));
@@ -60,12 +66,7 @@ TEST(DrawPictureFile, FailsForAMissingEmptyOrUndecodableFileAndAnInactivePainter
 TEST(DrawPicture, DrawsADecodedPictureAsTheFileIsDrawnAndFailsForANullPictureOrAnInactivePainter)
 {
     vxtest::ScopedWorkDir dir;
-    QImage picture(4, 2, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 2; x < 4; ++x)
-            picture.setPixelColor(x, y, Qt::green);
-    dir.write(QStringLiteral("pic"), vxtest::EncodedPicture(picture, "PNG"));
+    dir.write(QStringLiteral("pic"), vxtest::EncodedPicture(HalvesPicture(), "PNG"));
     const QImage loaded = vx::LoadPictureFile(dir.filePath(QStringLiteral("pic")));
     ASSERT_FALSE(loaded.isNull());
     EXPECT_TRUE(vx::LoadPictureFile(dir.filePath(QStringLiteral("missing"))).isNull());
