@@ -33,8 +33,6 @@ QueuedCommand Preset(uint8_t target, uint8_t action, uint8_t preset)
 constexpr AddressMode kAll = AddressMode::Broadcast;
 constexpr AddressMode kSel = AddressMode::Selection;
 
-using LanguageGuard = vxtest::ScopedLanguage;
-
 TEST(SceneBatch, SaveAndLoad)
 {
     EXPECT_EQ(vx::SaveSceneBatch(12, 3), (QueuedBatch{Wall(kAll, "A00C"), Preset(3, 0, 12)}));
@@ -152,7 +150,7 @@ TEST(SubtitleOptions, EveryEntryGivesItsCodeInBothLanguages)
         {IDC_SUBTITLE_BACKGROUND, {1, 0}},
     };
     for (uint8_t language : {0, 1}) {
-        LanguageGuard guard(language);
+        vxtest::ScopedLanguage guard(language);
         for (const vx::SubtitleOptionList& list : vx::kSubtitleOptionLists) {
             const QStringList texts = vx::SubtitleOptionTexts(list);
             std::vector<int> codes;
@@ -173,7 +171,7 @@ TEST(SubtitleOptions, EveryEntryGivesItsCodeInBothLanguages)
     EXPECT_EQ(vx::SubtitleOptionCommand(vx::kSubtitleOptionLists[vx::kSubtitlePosition], 2), QStringLiteral("7A02"));
     EXPECT_EQ(vx::SubtitleOptionCommand(vx::kSubtitleOptionLists[vx::kSubtitleBackground], 0), QStringLiteral("7200"));
     // A text of the other language is no entry of this one.
-    LanguageGuard guard(1);
+    vxtest::ScopedLanguage guard(1);
     EXPECT_EQ(vx::SubtitleOptionCode(size, QStringLiteral("7号")), 4);
     // "中" is both the middle position and the medium speed; each list finds its own.
     g_language = 0;
@@ -252,7 +250,7 @@ TEST(PowerTimer, HardwareFrames)
     const QDateTime now(QDate(2026, 12, 26), QTime(16, 5, 9));
     using vx::HardwareTimer;
     for (uint8_t language : {0, 1}) {
-        LanguageGuard guard(language);
+        vxtest::ScopedLanguage guard(language);
         for (HardwareTimer timer : {HardwareTimer::PowerOn, HardwareTimer::PowerOff}) {
             EXPECT_EQ(vx::HardwareTimerType(timer, GetControlText(IDC_TIMER_HARD_ON_ONCE)), 1);
             EXPECT_EQ(vx::HardwareTimerType(timer, GetControlText(IDC_TIMER_HARD_OFF_DAILY)), 2);

@@ -13,8 +13,6 @@
 
 namespace {
 
-using LanguageGuard = vxtest::ScopedLanguage;
-
 // A record in one of the modes with the outputs of a 2 x 3 wall set to 11 .. 16.
 std::unique_ptr<MatrixConfig> Record(const char* mode)
 {
@@ -59,12 +57,12 @@ TEST(MatrixOutputMapping, CellShowsTheUnitInDefaultModeElseTheStoredTextInTheCur
         {1, "", "15"},
     };
     for (const Case& c : cases) {
-        LanguageGuard language(c.language);
+        vxtest::ScopedLanguage language(c.language);
         auto matrix = Record(c.mode);
         EXPECT_EQ(vx::OutputCellText(*matrix, 5), QString::fromUtf8(c.expected)) << c.mode;
     }
     // An output stored as any text shows as it is.
-    LanguageGuard language(1);
+    vxtest::ScopedLanguage language(1);
     auto matrix = Record("Manual");
     matrix->m_strOut[2] = QStringLiteral("007");
     matrix->m_strOut[3] = QStringLiteral("abc");
@@ -91,7 +89,7 @@ TEST(MatrixOutputMapping, TypedCellStoresTheClampedOutputOrTheUnitNumber)
 
 TEST(MatrixOutputMapping, NumberingsActOnlyInManualMode)
 {
-    LanguageGuard language(1);
+    vxtest::ScopedLanguage language(1);
     auto manual = Record("Manual");
     ASSERT_TRUE(vx::ApplyReverseNumbering(*manual, 6));
     EXPECT_EQ(Outputs(*manual, 6), QStringList({"6", "5", "4", "3", "2", "1"}));
@@ -113,7 +111,7 @@ TEST(MatrixOutputMapping, NumberingsActOnlyInManualMode)
 
 TEST(MatrixOutputMapping, NumberingOfTheLargestWallStaysInsideTheTable)
 {
-    LanguageGuard language(1);
+    vxtest::ScopedLanguage language(1);
     auto matrix = Record("Manual");
     const int units = 32 * 32; // one more than the table's last index
     vx::ApplyReverseNumbering(*matrix, units);
@@ -154,7 +152,7 @@ TEST(MatrixOutputMapping, LinkageIsOneSwitchInAllThreeRecords)
 
 TEST(MatrixOutputMapping, TabLabelsAndTheOpeningTab)
 {
-    LanguageGuard language(0);
+    vxtest::ScopedLanguage language(0);
     EXPECT_EQ(vx::MatrixOfTabLabel(QStringLiteral("VIDEO")), 0);
     EXPECT_EQ(vx::MatrixOfTabLabel(QStringLiteral("VGA/RGB")), 1);
     EXPECT_EQ(vx::MatrixOfTabLabel(QStringLiteral("HDMI/DVI")), 2);

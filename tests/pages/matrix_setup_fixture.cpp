@@ -38,9 +38,7 @@ void MatrixRecordingFrame::RebuildInputSourceTrees()
 
 void MatrixPageTest::SetUp()
 {
-    m_savedLanguage = g_language;
     m_savedSource = theApp.m_nCurSource;
-    g_language = Language();
     theApp.m_nCurSource = 0;
     vx::RegistryStore::keepSettingsGroup();
     m_view = std::make_unique<CVexiloView>();
@@ -57,7 +55,6 @@ void MatrixPageTest::SetUp()
 void MatrixPageTest::TearDown()
 {
     m_view.reset();
-    g_language = m_savedLanguage;
     theApp.m_nCurSource = m_savedSource;
 }
 

@@ -6,6 +6,7 @@
 #include "i18n/ui_text.h"
 #include "pages/matrix_re_name_dlg.h"
 #include "pages/matrix_setup_dlg.h"
+#include "support/scoped_language.h"
 #include "support/temp_dir.h"
 #include "workspace/vexilo_view.h"
 #include "workspace/wall_view_frame.h"
@@ -82,11 +83,11 @@ protected:
     // Runs the ribbon's rename with a current source of the given matrix (0 AV, 1 VGA, 2 HDMI).
     bool RunRibbonRename(uint16_t matrix, const std::function<void(CMatrixReNameDlg&)>& inside);
 
+    ScopedLanguage m_language{GetParam()};
     ScopedWorkDir m_dir;
     std::array<MatrixSectionText, 3> m_sections;
     MatrixRecordingFrame m_frame;
     std::unique_ptr<CVexiloView> m_view;
-    uint8_t m_savedLanguage = 1;
     uint8_t m_savedSource = 0;
 };
 

@@ -24,7 +24,6 @@ namespace vxtest {
 
 void PageTest::SetUp()
 {
-    m_savedLanguage = g_language;
     theApp.m_nUserLevel = 0;
     ResetSettings();
     // A short queue period keeps the batches quick.
@@ -38,7 +37,6 @@ void PageTest::TearDown()
 {
     m_frame.reset();
     EXPECT_EQ(theApp.m_pView, nullptr);
-    g_language = m_savedLanguage;
 }
 
 void PageTest::OpenFrame(uint8_t language)

@@ -2,6 +2,7 @@
 // pseudo-terminal as the wall controller on port 0; mouse and key helpers for the pages. UI thread.
 #pragma once
 
+#include "support/scoped_language.h"
 #include "support/temp_dir.h"
 #include "view_test_fixture.h"
 #include "workspace/main_frame.h"
@@ -53,11 +54,11 @@ protected:
     // The frame of a code text for the units selected in the grid.
     QString SelectedUnitsFrame(const QString& code) const;
 
+    ScopedLanguage m_language{g_language};
     ScopedWorkDir m_dir;
     PtyPeer m_wall;
     std::unique_ptr<CMainFrame> m_frame;
     CVexiloView* m_view = nullptr;
-    uint8_t m_savedLanguage = 1;
 };
 
 // The expected frame of a code text for all units (15 x 15 addressing), as hex text.

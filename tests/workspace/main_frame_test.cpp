@@ -10,6 +10,7 @@
 #include "res/command_ids.h"
 #include "settings/input_source_catalog.h"
 #include "support/pty_pair.h"
+#include "support/scoped_language.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
@@ -57,7 +58,6 @@ class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedLanguage = g_language;
         theApp.m_nUserLevel = 0;
         theApp.m_settings.m_strBoardType = QStringLiteral("1");
         theApp.m_settings.m_strWindowTitle = QStringLiteral("Wall <b>console</b>");
@@ -66,14 +66,12 @@ protected:
         theApp.m_settings.m_cycle.m_strStart = QStringLiteral("1");
         theApp.m_settings.m_cycle.m_strEnd = QStringLiteral("8");
         theApp.m_settings.m_cycle.m_strTimer = QStringLiteral("5");
-        g_language = 1;
     }
 
     void TearDown() override
     {
         m_frame.reset();
         EXPECT_EQ(theApp.m_pMainFrame, nullptr);
-        g_language = m_savedLanguage;
     }
 
     CMainFrame& Open(vx::ScreenMetrics metrics = {1920, 1050})
@@ -99,10 +97,10 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    vxtest::ScopedLanguage m_language{1};
     vxtest::ScopedWorkDir m_dir;
     std::unique_ptr<CMainFrame> m_frame;
     QDateTime m_now{QDate(2026, 3, 9), QTime(7, 5, 3)};
-    uint8_t m_savedLanguage = 1;
 };
 
 TEST_F(MainFrameTest, PlacementSizeAndMinimum)

@@ -29,8 +29,6 @@ class FrameWithViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedLanguage = g_language;
-        g_language = 1;
         theApp.m_nUserLevel = 0;
         vxtest::ResetSettings();
         ASSERT_TRUE(m_wall.ok());
@@ -42,7 +40,6 @@ protected:
     {
         m_frame.reset();
         EXPECT_EQ(theApp.m_pView, nullptr);
-        g_language = m_savedLanguage;
     }
 
     QToolButton* Button(vx::CommandId id)
@@ -81,11 +78,11 @@ protected:
         return item ? item->text(0) : QString();
     }
 
+    vxtest::ScopedLanguage m_language{1};
     vxtest::ScopedWorkDir m_dir;
     PtyPeer m_wall;
     std::unique_ptr<CMainFrame> m_frame;
     CVexiloView* m_view = nullptr;
-    uint8_t m_savedLanguage = 1;
 };
 
 TEST_F(FrameWithViewTest, FirstUpdateRunsWhenTheFrameIsShown)

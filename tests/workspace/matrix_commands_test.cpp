@@ -39,9 +39,7 @@ class MatrixCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedLanguage = g_language;
         m_savedSettings = theApp.m_settings;
-        g_language = 1;
         theApp.m_nUserLevel = 0;
         vxtest::ResetSettings(4, 4);
         for (int n = 0; n < 4; ++n) {
@@ -80,7 +78,6 @@ protected:
         // Later tests of this program find the settings (cycle mode and marks included) as before.
         theApp.m_settings = m_savedSettings;
         theApp.m_nMatrixInput = {};
-        g_language = m_savedLanguage;
     }
 
     // The ribbon's widget of the element, once the shown category has been laid out.
@@ -168,11 +165,11 @@ protected:
         m_view->OnTimer(IDT_MATRIX_CYCLE);
     }
 
+    vxtest::ScopedLanguage m_language{1};
     vxtest::ScopedWorkDir m_dir;
     std::array<PtyPeer, 4> m_peers;
     std::unique_ptr<CMainFrame> m_frame;
     CVexiloView* m_view = nullptr;
-    uint8_t m_savedLanguage = 1;
     AppSettings m_savedSettings;
 };
 

@@ -6,6 +6,7 @@
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "res/command_ids.h"
+#include "support/scoped_language.h"
 #include "view_test_fixture.h"
 
 #include <QAbstractButton>
@@ -28,7 +29,6 @@ protected:
     void TearDown() override
     {
         m_frame.reset();
-        g_language = 1;
         theApp.m_nUserLevel = 0;
     }
 
@@ -63,6 +63,7 @@ protected:
         }
     }
 
+    vxtest::ScopedLanguage m_language{1};
     std::unique_ptr<CMainFrame> m_frame;
     vxtest::ScopedWorkDir m_dir;
 };

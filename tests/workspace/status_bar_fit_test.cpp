@@ -7,6 +7,7 @@
 #include "i18n/ui_text.h"
 #include "matrix/matrix_protocol_tags.h"
 #include "res/command_ids.h"
+#include "support/scoped_language.h"
 #include "res/string_ids.h"
 #include "settings/input_source_catalog.h"
 #include "view_test_fixture.h"
@@ -35,7 +36,6 @@ protected:
     void TearDown() override
     {
         m_frame.reset();
-        g_language = 1;
         theApp.m_nUserLevel = 0;
     }
 
@@ -54,6 +54,7 @@ protected:
     void SetPaneText(vx::CommandId id, const QString& text) { vx::MainFrameServices(*m_frame).SetPaneText(id, text); }
 
     vxtest::ScopedWorkDir m_dir;
+    vxtest::ScopedLanguage m_language{1};
     std::unique_ptr<CMainFrame> m_frame;
     CVexiloView* m_view = nullptr;
 };

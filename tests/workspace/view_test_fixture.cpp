@@ -126,9 +126,7 @@ void RightClickUnit(CVexiloView& view, int row, int col)
 
 void ViewTest::SetUp()
 {
-    m_savedLanguage = g_language;
     m_savedLevel = theApp.m_nUserLevel;
-    g_language = 1;
     theApp.m_nUserLevel = 0;
     ResetSettings();
     m_registry = std::make_unique<vx::CommandRegistry>();
@@ -149,7 +147,6 @@ void ViewTest::TearDown()
         m_view->CloseAllPorts();
     m_view.reset();
     m_registry.reset();
-    g_language = m_savedLanguage;
     theApp.m_nUserLevel = m_savedLevel;
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/command_registry.h"
 #include "support/pty_pair.h"
+#include "support/scoped_language.h"
 #include "support/temp_dir.h"
 #include "workspace/vexilo_view.h"
 #include "workspace/wall_view_frame.h"
@@ -98,11 +99,11 @@ protected:
     // Builds and shows the view (its first update runs); call after the settings are in place.
     void ShowView();
 
+    ScopedLanguage m_language{1};
     ScopedWorkDir m_dir;
     RecordingFrame m_frame;
     std::unique_ptr<vx::CommandRegistry> m_registry;
     std::unique_ptr<CVexiloView> m_view;
-    uint8_t m_savedLanguage = 1;
     uint8_t m_savedLevel = 0;
 };
 
