@@ -1,5 +1,5 @@
-// DrawPictureFile. UI thread; the file is read into memory first, so a picture that changes on
-// disk while it is drawn is seen either whole or not at all.
+// Loading and drawing pictures. UI thread; a file is read into memory first, so a picture that
+// changes on disk while it is read is seen either whole or not at all.
 #include "kit/draw_picture_file.h"
 
 #include <QFile>
@@ -14,18 +14,25 @@ QImage vx::DecodePicture(const QByteArray& bytes)
     return picture;
 }
 
-bool DrawPictureFile(QPainter& dc, const QString& path, const QRect& rect)
+QImage vx::LoadPictureFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QByteArray bytes = file.readAll();
     file.close();
-    const QImage picture = vx::DecodePicture(bytes);
-    if (picture.isNull())
-        return false;
-    if (!dc.isActive())
+    return DecodePicture(bytes);
+}
+
+bool DrawPicture(QPainter& dc, const QImage& picture, const QRect& rect)
+{
+    if (picture.isNull() || !dc.isActive())
         return false;
     dc.drawImage(rect, picture);
     return true;
+}
+
+bool DrawPictureFile(QPainter& dc, const QString& path, const QRect& rect)
+{
+    return DrawPicture(dc, vx::LoadPictureFile(path), rect);
 }

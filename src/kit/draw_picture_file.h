@@ -13,9 +13,14 @@ namespace vx {
 
 // Decodes picture bytes by their content (not by a file name); a null image when they are none.
 QImage DecodePicture(const QByteArray& bytes);
+// Reads the whole file and decodes it; a null image when it cannot be read or decoded.
+QImage LoadPictureFile(const QString& path);
 
 } // namespace vx
 
-// Reads the whole file, decodes it and draws it upright, stretched to fill `rect` (the aspect
-// ratio is not kept). False when the file cannot be read or decoded, or the painter cannot paint.
+// Draws the picture upright, stretched to fill `rect` (the aspect ratio is not kept). False when
+// the picture is null or the painter cannot paint.
+bool DrawPicture(QPainter& dc, const QImage& picture, const QRect& rect);
+// LoadPictureFile, then DrawPicture: false when the file cannot be read or decoded, or the painter
+// cannot paint.
 bool DrawPictureFile(QPainter& dc, const QString& path, const QRect& rect);

@@ -58,6 +58,13 @@ uint32_t DialogCore::GetCheckedRadioButton(uint32_t firstId, uint32_t lastId) co
     return 0;
 }
 
+std::optional<QString> DialogCore::GetCheckedRadioText(uint32_t firstId, uint32_t lastId) const
+{
+    if (const uint32_t checked = GetCheckedRadioButton(firstId, lastId))
+        return GetDlgItemText(checked);
+    return std::nullopt;
+}
+
 QButtonGroup* DialogCore::AddRadioGroup(std::initializer_list<uint32_t> ids)
 {
     auto* group = new QButtonGroup(m_self);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -50,6 +51,8 @@ public:
     // The id of the first checked radio button among the controls firstId..lastId, searched in
     // ascending id order; 0 when none is checked.
     uint32_t GetCheckedRadioButton(uint32_t firstId, uint32_t lastId) const;
+    // The text of that checked radio button; nullopt when none is checked.
+    std::optional<QString> GetCheckedRadioText(uint32_t firstId, uint32_t lastId) const;
 
 protected:
     DialogCore(QWidget* self, uint32_t templateId);

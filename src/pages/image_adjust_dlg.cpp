@@ -220,8 +220,7 @@ void CImageAdjustDlg::OnQuickCorrection(bool bUp)
 
 void CImageAdjustDlg::OnBacklightMode()
 {
-    const uint32_t checked = GetCheckedRadioButton(IDC_IMAGE_VCC, IDC_IMAGE_PWM);
-    const std::optional<QString> text = checked != 0 ? std::optional<QString>(GetDlgItemText(checked)) : std::nullopt;
+    const std::optional<QString> text = GetCheckedRadioText(IDC_IMAGE_VCC, IDC_IMAGE_PWM);
     const int mode = vx::ChooseRadioOption(text, vx::kBacklightModeChoices.data(), vx::kBacklightModeChoices.size(),
                                            vx::kBacklightModeFallback);
     vx::SendToWall(AddressMode::Selection, vx::WallCommandText(WallCommand::BacklightMode, {uint8_t(mode)}));

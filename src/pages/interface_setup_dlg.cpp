@@ -166,6 +166,7 @@ bool CInterfaceSetupDlg::OnInitDialog()
     }
     FillControls();
     SetDlgItemText(IDC_IFACE_TITLE, theApp.m_settings.m_strWindowTitle);
+    LoadLogo();
     // A list's own name would be its current entry: each is named by its label.
     vx::NameControlsByText(*this, {{IDC_IFACE_ROWS, IDC_IFACE_ROWS_LABEL},
                                    {IDC_IFACE_COLS, IDC_IFACE_COLS_LABEL},
@@ -238,6 +239,7 @@ void CInterfaceSetupDlg::OnChooseLogo()
 
     // Only a whole picture replaces the stored logo, and the logo area always shows what is stored.
     const vx::LogoCopyResult result = vx::CopyLogoFile(chosen.first(), GetCurDirFilePath(kLogoFileName));
+    LoadLogo();
     update();
     switch (result) {
     case vx::LogoCopyResult::Copied:
@@ -265,10 +267,15 @@ void CInterfaceSetupDlg::OnPaint()
     DrawLogo(dc);
 }
 
+void CInterfaceSetupDlg::LoadLogo()
+{
+    m_logo = vx::LoadPictureFile(GetCurDirFilePath(kLogoFileName));
+}
+
 void CInterfaceSetupDlg::DrawLogo(QPainter& dc)
 {
     // A missing or broken file leaves the area empty.
-    DrawPictureFile(dc, GetCurDirFilePath(kLogoFileName), m_stcLogo->geometry());
+    DrawPicture(dc, m_logo, m_stcLogo->geometry());
 }
 
 void CInterfaceSetupDlg::OnSkipLogin()

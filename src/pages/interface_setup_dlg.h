@@ -6,6 +6,8 @@
 #include "kit/kit_dialog.h"
 #include "res/dialog_ids.h"
 
+#include <QImage>
+
 #include <functional>
 
 class CVexiloView;
@@ -46,7 +48,11 @@ protected:
 
 private:
     void OnPaint();
+    // Decodes the stored logo for the area; null when it is missing or broken.
+    void LoadLogo();
     void DrawLogo(QPainter& dc);
 
     CVexiloView& m_view;
+    // The stored logo as last read, so a paint does not read the file again.
+    QImage m_logo;
 };

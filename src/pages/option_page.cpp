@@ -68,9 +68,7 @@ OptionPage::~OptionPage() = default;
 
 void OptionPage::ApplyRadioOption(const OptionRow& row)
 {
-    const uint32_t checked = GetCheckedRadioButton(row.firstRadioId(), row.lastRadioId());
-    const std::optional<QString> text = checked != 0 ? std::optional<QString>(GetDlgItemText(checked)) : std::nullopt;
-    SendToWall(row.address, row.ApplyText(text));
+    SendToWall(row.address, row.ApplyText(GetCheckedRadioText(row.firstRadioId(), row.lastRadioId())));
 }
 
 } // namespace vx

@@ -272,10 +272,7 @@ void CTimerFuncForm::OnHardApply(const HardwareRow& row)
     if (!IsChecked(row.useId)) {
         vx::SendToWall(AddressMode::Broadcast, vx::HardwareTimerCancelCode(row.timer));
     } else {
-        std::optional<QString> checked;
-        if (const uint32_t id = GetCheckedRadioButton(row.onceId, row.dailyId))
-            checked = GetDlgItemText(id);
-        m_values.*row.type = vx::HardwareTimerType(row.timer, checked);
+        m_values.*row.type = vx::HardwareTimerType(row.timer, GetCheckedRadioText(row.onceId, row.dailyId));
         if (vx::WallLink* link = vx::WallLink::Current())
             vx::RunQueuedBatch(*link, vx::HardwareTimerBatch(row.timer, m_values.*row.type, ToClock(row.time->time()), m_clock()));
     }

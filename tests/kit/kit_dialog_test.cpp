@@ -175,9 +175,11 @@ TEST_F(KitDialogTest, RadioGroupsSideBySideStayIndependent)
     host.show();
 
     EXPECT_EQ(page->GetCheckedRadioButton(10321, 10325), 0u);
+    EXPECT_EQ(page->GetCheckedRadioText(10321, 10325), std::nullopt);
     QTest::mouseClick(page->GetDlgItem<QRadioButton>(10325), Qt::LeftButton);
     QTest::mouseClick(page->GetDlgItem<QRadioButton>(10333), Qt::LeftButton);
     EXPECT_EQ(page->GetCheckedRadioButton(10321, 10325), 10325u);
+    EXPECT_EQ(page->GetCheckedRadioText(10321, 10325), page->GetDlgItemText(10325));
     EXPECT_EQ(page->GetCheckedRadioButton(10333, 10339), 10333u);
 
     QTest::mouseClick(page->GetDlgItem<QRadioButton>(10321), Qt::LeftButton);
