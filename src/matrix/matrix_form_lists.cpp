@@ -4,21 +4,9 @@
 #include "i18n/ui_text.h"
 #include "matrix/matrix_protocol_tags.h"
 #include "res/string_ids.h"
+#include "settings/decimal_text.h"
 
 namespace vx {
-
-namespace {
-
-QStringList NumberEntries(int first, int last)
-{
-    QStringList entries;
-    entries.reserve(last - first + 1);
-    for (int n = first; n <= last; ++n)
-        entries << QString::number(n);
-    return entries;
-}
-
-} // namespace
 
 QStringList MatrixProtocolEntries(uint8_t matrix)
 {

@@ -143,9 +143,9 @@ QString RegistryStore::filePath() const
 
 bool RegistryStore::openOrCreate()
 {
-    const QString path = StorePath();
-    if (QFileInfo(path).isFile() && QFileInfo(path).isWritable())
+    if (openExisting())
         return true;
+    const QString path = StorePath();
     if (!PrepareFolder(path))
         return false;
     QFile file(path);

@@ -1,5 +1,5 @@
 // Conversion of a settings text to a number, the way the stored files have always been read: the
-// C library's decimal conversion. Pure function; any thread.
+// C library's decimal conversion; and the decimal entries of a number list. Pure functions; any thread.
 #include "settings/decimal_text.h"
 
 #include <climits>
@@ -37,6 +37,15 @@ int DecimalTextToInt(const QString& text)
         }
     }
     return int(negative ? -value : value);
+}
+
+QStringList NumberEntries(int first, int last)
+{
+    QStringList entries;
+    entries.reserve(last - first + 1);
+    for (int n = first; n <= last; ++n)
+        entries << QString::number(n);
+    return entries;
 }
 
 } // namespace vx

@@ -15,21 +15,12 @@ constexpr uint32_t kPreviewOnText = 40093;
 // The size a wall gets when the one it has cannot be shown.
 constexpr uint8_t kFallbackRows = 2;
 
-QStringList CountItems(int last)
-{
-    QStringList items;
-    items.reserve(last);
-    for (int n = 1; n <= last; ++n)
-        items.append(QString::number(n));
-    return items;
-}
-
 } // namespace
 
 WallSizeChoice WallSizeChoiceFor(const QString& uiUnitMode, uint8_t rows, uint8_t cols)
 {
     const PanelLimits limits = PanelLimitsOf(uiUnitMode);
-    WallSizeChoice choice{CountItems(limits.m_nMaxRow), CountItems(limits.m_nMaxCol), rows, cols};
+    WallSizeChoice choice{NumberEntries(1, limits.m_nMaxRow), NumberEntries(1, limits.m_nMaxCol), rows, cols};
     if (choice.m_nRows == 0 || choice.m_nRows > limits.m_nMaxRow)
         choice.m_nRows = kFallbackRows;
     if (choice.m_nCols == 0 || choice.m_nCols > limits.m_nMaxCol)
