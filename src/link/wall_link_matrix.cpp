@@ -38,15 +38,13 @@ uint8_t WallLink::SelectMatrixRoute(uint8_t nType) const
 
 namespace {
 
-// Whether the slot took the frame (a full slot refuses it).
+// Whether the slot took the frame (a full slot refuses it); the writer is woken only for a frame it took.
 bool StoreMatrixFrame(CSerialPort& port, const std::optional<MatrixFrame>& frame)
 {
-    uint64_t ticket = 0;
-    if (frame)
-        ticket = port.m_txSlot.Store(frame->strText.toLatin1(), frame->form == MatrixSendForm::Bytes);
-    // Woken also without a frame: the attempt then ends as soon as the writer finds nothing new.
+    if (!frame || port.m_txSlot.Store(frame->strText.toLatin1(), frame->form == MatrixSendForm::Bytes) == 0)
+        return false;
     port.m_txSlot.SetEvent();
-    return ticket != 0;
+    return true;
 }
 
 } // namespace
