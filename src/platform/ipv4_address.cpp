@@ -35,8 +35,10 @@ bool IsDottedIPv4(const QString& text)
 {
     // inet_pton takes exactly four decimal parts of 0..255; only leading zeros it refuses, which
     // a typed address never has.
+    // The system reads the text up to its first NUL, so a text holding one is refused here.
     in_addr in {};
-    return !text.isEmpty() && text.size() <= 15 && ::inet_pton(AF_INET, text.toLatin1().constData(), &in) == 1;
+    return !text.isEmpty() && text.size() <= 15 && !text.contains(QChar(u'\0')) &&
+           ::inet_pton(AF_INET, text.toLatin1().constData(), &in) == 1;
 }
 
 std::optional<QStringList> HostIPv4Addresses()

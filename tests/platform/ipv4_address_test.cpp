@@ -40,6 +40,8 @@ TEST(Ipv4AddressTest, DottedCheckTakesOnlyFourDecimalParts)
         EXPECT_TRUE(vx::IsDottedIPv4(QString::fromLatin1(good))) << good;
     for (const char* bad : {"", "1.2.3", "0x7f.0.0.1", "256.1.1.1", "1.2.3.4.", " 1.2.3.4", "a.b.c.d", "1.2.3.4 "})
         EXPECT_FALSE(vx::IsDottedIPv4(QString::fromLatin1(bad))) << bad;
+    // A NUL ends the text for the system, not for the operator: the rest must not be ignored.
+    EXPECT_FALSE(vx::IsDottedIPv4(QString::fromLatin1("1.2.3.4\0junk", 12)));
 }
 
 TEST(Ipv4AddressTest, HostAddressesLeaveOutLoopback)
