@@ -2,8 +2,8 @@
 // display, handed over in pieces of up to 1024 bytes, into a receive area that already holds close to
 // 2000 laid-out lines, with the window shown and repainted after each piece. Offscreen.
 #include "app/vexilo_app.h"
-#include "link/ui/debug_msg_dlg.h"
-#include "link/ui/my_rich_edit.h"
+#include "link_ui/debug_msg_dlg.h"
+#include "link_ui/my_rich_edit.h"
 #include "link/wall_link.h"
 #include "widget_bench_main.h"
 

@@ -2,7 +2,7 @@
 // on pseudo-terminals, left alone for ten seconds. Reports, per second of wall time, how often the
 // UI thread woke up (the kernel's count of the thread's voluntary sleeps, each of which ends in one
 // wake-up; waits on locks count too) and the share of a core the UI thread used.
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "app/vexilo_app.h"
 #include "support/pty_pair.h"
 #include "support/temp_dir.h"

@@ -3,7 +3,7 @@
 // the wall view. Lives for the whole run; used on the UI thread only (worker threads never touch it).
 //
 // The window-free members and the Setting.ini loaders build into the core library; InitInstance,
-// ExitInstance and OnAppAbout need windows and build with the GUI (app/ui/).
+// ExitInstance and OnAppAbout need windows and build with the GUI (app_ui/).
 #pragma once
 
 #include "settings/app_settings.h"
@@ -36,7 +36,7 @@ public:
     CVexiloApp(const CVexiloApp&) = delete;
     CVexiloApp& operator=(const CVexiloApp&) = delete;
 
-    // Start-up and shut-down (app/ui). InitInstance returns false when the program must end.
+    // Start-up and shut-down (app_ui). InitInstance returns false when the program must end.
     bool InitInstance();
     int ExitInstance();
     void OnAppAbout();

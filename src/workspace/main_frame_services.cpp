@@ -1,7 +1,7 @@
 // The main frame's services for the wall view. UI thread only.
 #include "workspace/main_frame_services.h"
 
-#include "app/ui/restart_program.h"
+#include "app_ui/restart_program.h"
 #include "workspace/main_frame.h"
 #include "workspace/vexilo_view.h"
 

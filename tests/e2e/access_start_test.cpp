@@ -1,7 +1,7 @@
 // The start-up's access paths inside the test process: the login on a first start, a planted slot,
 // leaving the login, SkipLoginUi, and a pending restart that skips the login.
 #include "access/restart_session.h"
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "i18n/ui_text.h"
 #include "res/string_ids.h"
 #include "start_fixture.h"

@@ -1,6 +1,6 @@
 // An administrator login while the main frame stands: the level rises and the ribbon's
 // level-dependent parts are rebuilt at once (Setting gains Matrix, the extension shortcuts go).
-#include "app/ui/admin_login_dlg.h"
+#include "app_ui/admin_login_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"

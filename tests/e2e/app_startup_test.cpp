@@ -4,7 +4,7 @@
 #include "workspace/main_frame.h"
 #include "workspace/vexilo_view.h"
 
-#include "app/ui/admin_login_dlg.h"
+#include "app_ui/admin_login_dlg.h"
 #include "res/command_ids.h"
 
 #include <QApplication>

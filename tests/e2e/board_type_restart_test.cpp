@@ -2,7 +2,7 @@
 // is stored, the old instance ends, and the real console starts again without the login, at the
 // operator's level, with the new type's sources.
 #include "access/restart_session.h"
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "console_fixture.h"
 #include "pages/board_type_dlg.h"
 #include "platform/process_restart.h"

@@ -1,6 +1,6 @@
 // The interface setup in the started console: a click on the units pane opens it, and its OK puts
 // the new title on the main window and the new wall size on the grid and the units pane.
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "kit_test_fixture.h"
 #include "pages/interface_setup_dlg.h"
 #include "res/command_ids.h"

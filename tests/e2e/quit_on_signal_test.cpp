@@ -1,4 +1,4 @@
-#include "app/ui/quit_on_signal.h"
+#include "app_ui/quit_on_signal.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // window and only then starts the new one - the real console, watched through the store, its
 // output and its exit code. Also the failed start and the interface reset.
 #include "access/restart_session.h"
-#include "app/ui/app_startup.h"
-#include "app/ui/restart_program.h"
+#include "app_ui/app_startup.h"
+#include "app_ui/restart_program.h"
 #include "console_fixture.h"
 #include "i18n/ui_text.h"
 #include "platform/process_restart.h"

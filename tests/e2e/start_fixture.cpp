@@ -1,7 +1,7 @@
 // The start-up fixture. UI thread only.
 #include "start_fixture.h"
 
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "console_fixture.h"
 #include "res/control_ids.h"
 

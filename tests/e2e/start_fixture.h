@@ -3,7 +3,7 @@
 // the test's (UI) thread; ExitInstance always runs before the fixture goes.
 #pragma once
 
-#include "app/ui/user_login_dlg.h"
+#include "app_ui/user_login_dlg.h"
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit/message_box.h"

@@ -1,6 +1,6 @@
 // The wall view's language command in the started console: the new language is saved, and the new
 // instance starts only once the main window, and with it the device link, is gone.
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "platform/process_restart.h"
 #include "res/command_ids.h"
 #include "start_fixture.h"

@@ -1,5 +1,5 @@
 // The About dialog in both languages, and the About command that runs it modally.
-#include "app/ui/about_dlg.h"
+#include "app_ui/about_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "kit_test_fixture.h"

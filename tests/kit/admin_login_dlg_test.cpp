@@ -1,6 +1,6 @@
 // The administrator dialog and the password change dialog driven with real key and mouse events:
 // the Modify button by level, a login, every message of the change.
-#include "app/ui/admin_login_dlg.h"
+#include "app_ui/admin_login_dlg.h"
 
 #include "access_dialog_fixture.h"
 #include "res/control_ids.h"

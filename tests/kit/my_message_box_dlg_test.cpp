@@ -1,5 +1,5 @@
 // The message dialog shows the application object's message text, as plain text, when it opens.
-#include "app/ui/my_message_box_dlg.h"
+#include "app_ui/my_message_box_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "kit_test_fixture.h"

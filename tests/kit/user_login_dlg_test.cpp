@@ -1,6 +1,6 @@
 // The login dialog driven with real key and mouse events: the slot check at opening, every outcome
 // of an attempt, leaving it, its texts, its painting and dragging it.
-#include "app/ui/user_login_dlg.h"
+#include "app_ui/user_login_dlg.h"
 
 #include "access_dialog_fixture.h"
 #include "res/control_ids.h"

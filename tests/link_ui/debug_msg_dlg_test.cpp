@@ -4,14 +4,14 @@
 // auto clear beyond 2000 laid-out lines, auto send in row order with the interval's messages, the
 // board information, reopening with the real states, and a topmost window that takes no focus.
 // Offscreen; every window it opens is closed.
-#include "link/ui/debug_msg_dlg.h"
+#include "link_ui/debug_msg_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit/message_box.h"
 #include "kit_test_fixture.h"
-#include "link/ui/link_dialogs.h"
-#include "link/ui/my_rich_edit.h"
+#include "link_ui/link_dialogs.h"
+#include "link_ui/my_rich_edit.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"

@@ -2,14 +2,14 @@
 // every control has a name, a button or box its visible text and its click as an action, and a
 // control without a text of its own (combo, list, edit, the address box's four fields) the text of
 // what labels it. Offscreen; every window it opens is closed.
-#include "link/ui/debug_msg_dlg.h"
-#include "link/ui/setup_comm_dlg.h"
+#include "link_ui/debug_msg_dlg.h"
+#include "link_ui/setup_comm_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit_test_fixture.h"
-#include "link/ui/ipv4_address_edit.h"
-#include "link/ui/link_dialogs.h"
+#include "link_ui/ipv4_address_edit.h"
+#include "link_ui/link_dialogs.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "support/accessible_name.h"

@@ -1,13 +1,13 @@
 // Artefacts for a person to look at: the communication setup in serial and network mode and the
 // debug window with received bytes, in both languages. Written to /tmp/vexilo-shots, never
 // compared. Offscreen; every window it opens is closed.
-#include "link/ui/debug_msg_dlg.h"
-#include "link/ui/setup_comm_dlg.h"
+#include "link_ui/debug_msg_dlg.h"
+#include "link_ui/setup_comm_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit_test_fixture.h"
-#include "link/ui/link_dialogs.h"
+#include "link_ui/link_dialogs.h"
 #include "res/command_ids.h"
 #include "support/pty_pair.h"
 #include "support/wait_until.h"

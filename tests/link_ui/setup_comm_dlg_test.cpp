@@ -3,13 +3,13 @@
 // languages, OK writing the port section and reopening the link on a pseudo-terminal, Cancel leaving
 // it closed, the address box, and a search against a loopback responder, finished or cancelled.
 // Offscreen; every window it opens is closed.
-#include "link/ui/setup_comm_dlg.h"
+#include "link_ui/setup_comm_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit_test_fixture.h"
-#include "link/ui/ipv4_address_edit.h"
-#include "link/ui/link_dialogs.h"
+#include "link_ui/ipv4_address_edit.h"
+#include "link_ui/link_dialogs.h"
 #include "platform/ipv4_address.h"
 #include "platform/registry_store.h"
 #include "res/command_ids.h"

@@ -1,7 +1,7 @@
 // The interface setup dialog opened by the wall view's commands and driven with real keys and
 // clicks: what it shows, what OK stores and changes, what Esc and the two further buttons drop, the
 // preview mode, the login skip and the logo. Offscreen; every window it opens is closed.
-#include "app/ui/user_login_dlg.h"
+#include "app_ui/user_login_dlg.h"
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit/message_box.h"

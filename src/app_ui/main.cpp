@@ -1,6 +1,6 @@
 // The console's entry point: the GUI application object first, then theApp's start-up and the
 // event loop. Runs on the UI thread.
-#include "app/ui/quit_on_signal.h"
+#include "app_ui/quit_on_signal.h"
 #include "app/vexilo_app.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The login dialog: its template, the slot check at opening, the attempt and the painting. UI
 // thread only.
-#include "app/ui/user_login_dlg.h"
+#include "app_ui/user_login_dlg.h"
 
 #include "access/factory_passwords.h"
 #include "access/password_slots.h"
-#include "app/ui/login_flow.h"
+#include "app_ui/login_flow.h"
 #include "kit/dialog_units.h"
 #include "kit/draw_picture_file.h"
 #include "platform/registry_store.h"

@@ -1,6 +1,6 @@
 // The self-pipe behind vx::QuitOnSignal: the handler writes, the UI thread's notifier reads and
 // ends the event loops. Only async-signal-safe calls happen inside the handler.
-#include "app/ui/quit_on_signal.h"
+#include "app_ui/quit_on_signal.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,8 +1,8 @@
 // The password change dialog. UI thread only; the typed texts go to the digest and nowhere else.
-#include "app/ui/modify_pwd_dlg.h"
+#include "app_ui/modify_pwd_dlg.h"
 
 #include "access/login_check.h"
-#include "app/ui/login_flow.h"
+#include "app_ui/login_flow.h"
 #include "kit/dialog_units.h"
 #include "kit/message_box.h"
 #include "platform/registry_store.h"

@@ -1,5 +1,5 @@
 // The shared login attempt. UI thread only; the typed text goes to the digest and nowhere else.
-#include "app/ui/login_flow.h"
+#include "app_ui/login_flow.h"
 
 #include "access/factory_passwords.h"
 #include "app/vexilo_app.h"

@@ -1,9 +1,9 @@
 // The administrator dialog. UI thread only.
-#include "app/ui/admin_login_dlg.h"
+#include "app_ui/admin_login_dlg.h"
 
 #include "access/factory_passwords.h"
 #include "access/password_slots.h"
-#include "app/ui/login_flow.h"
+#include "app_ui/login_flow.h"
 #include "app/vexilo_app.h"
 #include "kit/dialog_units.h"
 #include "platform/registry_store.h"

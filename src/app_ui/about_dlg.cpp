@@ -1,5 +1,5 @@
 // The About dialog and CVexiloApp::OnAppAbout. UI thread only; the dialog runs modally.
-#include "app/ui/about_dlg.h"
+#include "app_ui/about_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "workspace/vexilo_view.h"

@@ -1,11 +1,11 @@
 // The communication setup dialog. UI thread; it changes the link's ports and theApp's network
 // settings only as its check boxes and OK say.
-#include "link/ui/setup_comm_dlg.h"
+#include "link_ui/setup_comm_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "link/server_search.h"
-#include "link/ui/ipv4_address_edit.h"
+#include "link_ui/ipv4_address_edit.h"
 #include "link/wall_link.h"
 #include "pages/control_names.h"
 #include "res/control_ids.h"

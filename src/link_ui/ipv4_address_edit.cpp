@@ -1,5 +1,5 @@
 // The server address box. UI thread.
-#include "link/ui/ipv4_address_edit.h"
+#include "link_ui/ipv4_address_edit.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>

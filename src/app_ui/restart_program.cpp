@@ -1,8 +1,8 @@
 // RestartProgram, the interface reset and the start of the new instance. UI thread only.
-#include "app/ui/restart_program.h"
+#include "app_ui/restart_program.h"
 
 #include "access/restart_session.h"
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "platform/process_restart.h"
 #include "platform/registry_store.h"
 

@@ -1,5 +1,5 @@
 // The message dialog's template and its filling from the application object. UI thread only.
-#include "app/ui/my_message_box_dlg.h"
+#include "app_ui/my_message_box_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "res/control_ids.h"

@@ -1,14 +1,14 @@
 // CVexiloApp's start-up and shut-down, which need windows: the settings, the input sources, the
 // login and the main window, in the order the rest of the program relies on. Runs on the UI thread.
-#include "app/ui/app_startup.h"
+#include "app_ui/app_startup.h"
 #include "app/vexilo_app.h"
 
 #include "access/restart_session.h"
-#include "app/ui/admin_login_dlg.h"
-#include "app/ui/restart_program.h"
-#include "app/ui/user_login_dlg.h"
+#include "app_ui/admin_login_dlg.h"
+#include "app_ui/restart_program.h"
+#include "app_ui/user_login_dlg.h"
 #include "app/vexilo_doc.h"
-#include "link/ui/link_dialogs.h"
+#include "link_ui/link_dialogs.h"
 #include "pages/page_dialogs.h"
 #include "workspace/main_frame.h"
 #include "workspace/main_frame_services.h"

@@ -1,9 +1,9 @@
 // The debug window. UI thread; it reads and sets the link's display switches and counters.
-#include "link/ui/debug_msg_dlg.h"
+#include "link_ui/debug_msg_dlg.h"
 
 #include "kit/message_box.h"
 #include "link/firmware_upgrade.h"
-#include "link/ui/my_rich_edit.h"
+#include "link_ui/my_rich_edit.h"
 #include "link/wall_link.h"
 #include "pages/control_names.h"
 #include "res/control_ids.h"

@@ -3,7 +3,7 @@
 // ribbon is rebuilt for the new level. UI thread only.
 #pragma once
 
-#include "app/ui/modify_pwd_dlg.h"
+#include "app_ui/modify_pwd_dlg.h"
 #include "kit/kit_dialog.h"
 #include "res/dialog_ids.h"
 

@@ -1,8 +1,8 @@
 // Factories of the link's dialogs. UI thread.
-#include "link/ui/link_dialogs.h"
+#include "link_ui/link_dialogs.h"
 
-#include "link/ui/debug_msg_dlg.h"
-#include "link/ui/setup_comm_dlg.h"
+#include "link_ui/debug_msg_dlg.h"
+#include "link_ui/setup_comm_dlg.h"
 #include "workspace/vexilo_view.h"
 
 namespace vx {

@@ -1,5 +1,5 @@
 // The debug window's receive area. UI thread.
-#include "link/ui/my_rich_edit.h"
+#include "link_ui/my_rich_edit.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
