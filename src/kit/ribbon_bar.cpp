@@ -58,6 +58,7 @@ void Retire(QWidget* widget)
 RibbonBar::RibbonBar(CommandRegistry& registry, QWidget* parent) : QWidget(parent), m_registry(registry)
 {
     setObjectName(QStringLiteral("vxRibbon"));
+    VisualStyle::dress(this);
     setAttribute(Qt::WA_StyledBackground);
 
     auto* outer = new QVBoxLayout(this);

@@ -1,6 +1,8 @@
 // Status panes and their clicks. UI thread only.
 #include "kit/status_bar.h"
 
+#include "kit/visual_style.h"
+
 #include <algorithm>
 
 #include <QAction>
@@ -73,6 +75,7 @@ void StatusPane::mouseReleaseEvent(QMouseEvent* event)
 StatusBar::StatusBar(CommandRegistry& registry, QWidget* parent) : QStatusBar(parent), m_registry(registry)
 {
     setObjectName(QStringLiteral("vxStatusBar"));
+    VisualStyle::dress(this);
     setSizeGripEnabled(false);
     QFont small = font();
     small.setPixelSize(kPanePixelSize);

@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace vx {
 
@@ -39,6 +41,8 @@ const VisualStyleRow kStyles[] = {
 // clang-format on
 
 CommandId g_applied = 0;
+// The ribbons and status bars that wear the applied style's sheet.
+std::vector<QPointer<QWidget>> g_dressed;
 
 QPalette PaletteOf(const VisualStyleRow& row)
 {
@@ -213,18 +217,33 @@ bool VisualStyle::apply(CommandId id)
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return false;
-    // Once a style sheet is set, QApplication::style() answers with the sheet's proxy, so remember
-    // having chosen the base style rather than asking.
+    // Remember having chosen the base style: a test may set a sheet on the application, whose proxy
+    // QApplication::style() then answers with.
     static bool fusionSet = false;
     if (!fusionSet) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Where Fusion is the platform's own style already, setting it again would only polish every
+        // widget once more.
+        if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         fusionSet = true;
     }
     // Known before the widgets hear of the change, so those that colour themselves see the new look.
     g_applied = id;
     QApplication::setPalette(PaletteOf(*row));
-    app->setStyleSheet(styleSheet(*row));
+    const QString sheet = styleSheet(*row);
+    std::erase_if(g_dressed, [](const QPointer<QWidget>& bar) { return bar.isNull(); });
+    for (const QPointer<QWidget>& bar : g_dressed)
+        bar->setStyleSheet(sheet);
     return true;
+}
+
+void VisualStyle::dress(QWidget* bar)
+{
+    std::erase_if(g_dressed, [](const QPointer<QWidget>& held) { return held.isNull(); });
+    g_dressed.emplace_back(bar);
+    // Before the first style is applied the bars keep the plain look, as the rest of the program does.
+    if (const VisualStyleRow* row = find(g_applied))
+        bar->setStyleSheet(styleSheet(*row));
 }
 
 CommandId VisualStyle::applied()

@@ -1,5 +1,5 @@
-// Visual styles: the sixteen style command ids, each mapped to Qt's Fusion style with one palette and a
-// small style sheet, applied to the whole application. Two ids select nothing and keep the current look.
+// Visual styles: the sixteen style command ids, each mapped to Qt's Fusion style with one palette for
+// the whole application and a small style sheet for the ribbon and the status bar. Two ids select nothing and keep the current look.
 // UI thread only.
 #pragma once
 
@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QString>
+
+class QWidget;
 
 namespace vx {
 
@@ -46,6 +48,10 @@ public:
     // Applies the style of the id to the application. False (and nothing changed) for an id that
     // selects nothing; the caller still stores the id.
     static bool apply(CommandId id);
+    // Gives a ribbon or status bar the sheet of the applied style now and at each later change. The
+    // sheet is the widget's own, not the application's: a sheet on the application would route every
+    // widget of the program through the sheet's style, which costs each of them at every polish.
+    static void dress(QWidget* bar);
     // The id last applied with effect, 0 before the first.
     static CommandId applied();
     // The style sheet of a row (exposed so tests can see each style differs).

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,26 @@ TEST(VisualStyle, SixteenIdsFourteenLooks)
 
 TEST(VisualStyle, ApplyingChangesTheApplicationOrNothing)
 {
+    QWidget bar;
+    vx::VisualStyle::dress(&bar);
     ASSERT_TRUE(vx::VisualStyle::apply(32837));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), vx::VisualStyle::find(32837)->window);
-    const QString sheet = qApp->styleSheet();
+    const QString sheet = bar.styleSheet();
+    EXPECT_EQ(sheet, vx::VisualStyle::styleSheet(*vx::VisualStyle::find(32837)));
     for (vx::CommandId id : {32835u, 32840u, 0u, 40000u}) {
         EXPECT_FALSE(vx::VisualStyle::apply(id)) << id;
         EXPECT_EQ(vx::VisualStyle::applied(), 32837u);
-        EXPECT_EQ(qApp->styleSheet(), sheet);
+        EXPECT_EQ(bar.styleSheet(), sheet);
     }
     ASSERT_TRUE(vx::VisualStyle::apply(32839));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), vx::VisualStyle::find(32839)->window);
-    EXPECT_NE(qApp->styleSheet(), sheet);
-    qApp->setStyleSheet(QString());
+    EXPECT_EQ(bar.styleSheet(), vx::VisualStyle::styleSheet(*vx::VisualStyle::find(32839)));
+    // A bar made later wears the style in force; the application itself carries no sheet, so the
+    // widgets outside the bars are not routed through one.
+    QWidget later;
+    vx::VisualStyle::dress(&later);
+    EXPECT_EQ(later.styleSheet(), bar.styleSheet());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
 } // namespace

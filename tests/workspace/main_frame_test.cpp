@@ -232,7 +232,9 @@ TEST_F(MainFrameTest, EveryStyleIdAppliesPersistsAndMarksTheStyleMenu)
         EXPECT_EQ(vx::VisualStyle::applied(), selects ? id : before) << id;
         if (selects) {
             EXPECT_EQ(QApplication::palette().color(QPalette::Window), vx::VisualStyle::find(id)->window) << id;
-            EXPECT_EQ(qApp->styleSheet(), vx::VisualStyle::styleSheet(*vx::VisualStyle::find(id)));
+            const QString sheet = vx::VisualStyle::styleSheet(*vx::VisualStyle::find(id));
+            EXPECT_EQ(frame.m_wndRibbonBar.styleSheet(), sheet) << id;
+            EXPECT_EQ(frame.m_wndStatusBar.styleSheet(), sheet) << id;
         }
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(items[i]->isChecked(), CommandId(32836 + i) == id) << id << " item " << i;
