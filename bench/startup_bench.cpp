@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -31,21 +32,25 @@ long long MonotonicNs()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// Starts the program in a fresh folder and returns the milliseconds to its first idle wait, or a
-// negative value when it did not report one.
-double TimeToFirstIdle(const char* program, bool withSettings)
+struct StartTimes {
+    double wallMs = -1; // from just before the start to the first idle wait; negative: none came
+    double cpuMs = 0;   // the processor time the program used until then, all its threads
+};
+
+// Starts the program in a fresh folder and measures it up to its first idle wait.
+StartTimes TimeToFirstIdle(const char* program, bool withSettings)
 {
     QTemporaryDir work;
     QTemporaryDir config;
     if (withSettings) {
         QFile ini(work.filePath(QStringLiteral("Setting.ini")));
         if (!ini.open(QIODevice::WriteOnly))
-            return -1;
+            return {};
         ini.write("[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n");
     }
     int report[2];
     if (::pipe(report) != 0)
-        return -1;
+        return {};
     const std::string workPath = QFile::encodeName(work.path()).toStdString();
     const std::string configHome = "XDG_CONFIG_HOME=" + QFile::encodeName(config.path()).toStdString();
     const std::string fd = "VX_FIRST_IDLE_FD=" + std::to_string(report[1]);
@@ -75,10 +80,12 @@ double TimeToFirstIdle(const char* program, bool withSettings)
         got += n;
     ::close(report[0]);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
     if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return double(std::atoll(line)) / 1e6;
+        return {};
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {double(std::atoll(line)) / 1e6, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values)
@@ -89,25 +96,28 @@ double Median(std::vector<double> values)
 
 void BM_StartupAgainstBareWindow(benchmark::State& state)
 {
-    std::vector<double> console;
-    std::vector<double> bare;
+    std::vector<double> consoleWall, bareWall, consoleCpu, bareCpu;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
-            const double c = TimeToFirstIdle(VX_CONSOLE_EXE, true);
-            const double b = TimeToFirstIdle(VX_BARE_WINDOW_EXE, false);
-            if (c < 0 || b < 0) {
+            const StartTimes console = TimeToFirstIdle(VX_CONSOLE_EXE, true);
+            const StartTimes bare = TimeToFirstIdle(VX_BARE_WINDOW_EXE, false);
+            if (console.wallMs < 0 || bare.wallMs < 0) {
                 state.SkipWithError("a program did not reach its event loop");
                 return;
             }
-            console.push_back(c);
-            bare.push_back(b);
+            consoleWall.push_back(console.wallMs);
+            bareWall.push_back(bare.wallMs);
+            consoleCpu.push_back(console.cpuMs);
+            bareCpu.push_back(bare.cpuMs);
         }
     }
-    const double consoleMs = Median(console);
-    const double bareMs = Median(bare);
-    state.counters["console_ms"] = consoleMs;
-    state.counters["bare_window_ms"] = bareMs;
-    state.counters["ratio"] = consoleMs / bareMs;
+    state.counters["console_ms"] = Median(consoleWall);
+    state.counters["bare_window_ms"] = Median(bareWall);
+    state.counters["ratio"] = Median(consoleWall) / Median(bareWall);
+    // The processor time says the same with less of the machine's load in it.
+    state.counters["console_cpu_ms"] = Median(consoleCpu);
+    state.counters["bare_window_cpu_ms"] = Median(bareCpu);
+    state.counters["cpu_ratio"] = Median(consoleCpu) / Median(bareCpu);
 }
 BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
