@@ -2,6 +2,7 @@
 #include "app_ui/about_dlg.h"
 
 #include "app/vexilo_app.h"
+#include "kit/resource_picture.h"
 #include "workspace/vexilo_view.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : vx::KitDialog(IDD, parent)
     setWindowTitle(QStringLiteral("关于"));
 
     auto* icon = AddControl<QLabel>(0);
-    icon->setPixmap(QPixmap(QStringLiteral(":/res/app_icon.png")));
+    icon->setPixmap(vx::LoadResourcePicture(QStringLiteral(":/res/app_icon.png")));
     auto* name = AddControl<QLabel>(IDC_ABOUT_NAME, QStringLiteral("Pelmora"));
     auto* ok = AddControl<QPushButton>(IDC_ABOUT_OK, QStringLiteral("确定"));
     ok->setDefault(true);

@@ -7,6 +7,7 @@
 #include "app_ui/login_flow.h"
 #include "kit/dialog_units.h"
 #include "kit/draw_picture_file.h"
+#include "kit/resource_picture.h"
 #include "platform/registry_store.h"
 #include "res/control_ids.h"
 #include "settings/cur_dir_path.h"
@@ -73,8 +74,8 @@ void CUserLoginDlg::DoDataExchange()
 bool CUserLoginDlg::OnInitDialog()
 {
     InitPasswordSlots();
-    m_bmpLogo.load(QStringLiteral(":/res/login_logo_368.png"));
-    m_bmpBackground.load(QStringLiteral(":/res/login_background_367.png"));
+    m_bmpLogo = vx::LoadResourcePicture(QStringLiteral(":/res/login_logo_368.png"));
+    m_bmpBackground = vx::LoadResourcePicture(QStringLiteral(":/res/login_background_367.png"));
     m_edtPassword->clear();
     m_edtPassword->setFocus();
     return true;

@@ -1,13 +1,15 @@
 // Cutting image strips and keying out their transparent colour. UI thread only.
 #include "kit/image_list.h"
 
+#include "kit/resource_picture.h"
+
 #include <QBitmap>
 
 namespace vx {
 
 bool ImageList::Create(const QString& path, int width, const QColor& transparent)
 {
-    return Create(QPixmap(path), width, transparent);
+    return Create(LoadResourcePicture(path), width, transparent);
 }
 
 bool ImageList::Create(const QPixmap& picture, int width, const QColor& transparent)

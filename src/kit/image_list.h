@@ -17,7 +17,8 @@ public:
     static inline const QColor kMagenta = QColor(255, 0, 255);
 
     // Cuts the picture into images `width` pixels wide (a narrower rest is dropped); false when the
-    // picture cannot be read or holds no whole image. Replaces what the list held before.
+    // picture cannot be read or holds no whole image. Replaces what the list held before. A path names
+    // one of the program's own pictures (LoadResourcePicture).
     bool Create(const QString& path, int width, const QColor& transparent = kMagenta);
     bool Create(const QPixmap& picture, int width, const QColor& transparent = kMagenta);
 

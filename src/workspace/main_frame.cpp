@@ -4,6 +4,7 @@
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "kit/resource_picture.h"
 #include "kit/visual_style.h"
 #include "link/wall_link.h"
 #include "res/command_ids.h"
@@ -358,10 +359,10 @@ void CMainFrame::AppCommands::onCommand(vx::CommandId id)
 
 bool CMainFrame::CreateRibbon()
 {
-    m_wndRibbonBar.setCategoryImages(QPixmap(QStringLiteral(":/res/ribbon_small_348.png")),
-                                     QPixmap(QStringLiteral(":/res/ribbon_large_320.png")));
-    m_wndRibbonBar.setPanelImages(QPixmap(QStringLiteral(":/res/ribbon_panel_349.png")));
-    m_wndRibbonBar.setApplicationButtonImage(QPixmap(QStringLiteral(":/res/app_button_361.png")));
+    m_wndRibbonBar.setCategoryImages(vx::LoadResourcePicture(QStringLiteral(":/res/ribbon_small_348.png")),
+                                     vx::LoadResourcePicture(QStringLiteral(":/res/ribbon_large_320.png")));
+    m_wndRibbonBar.setPanelImages(vx::LoadResourcePicture(QStringLiteral(":/res/ribbon_panel_349.png")));
+    m_wndRibbonBar.setApplicationButtonImage(vx::LoadResourcePicture(QStringLiteral(":/res/app_button_361.png")));
     // The button shows only its image; a screen reader names it by what it opens.
     m_wndRibbonBar.applicationButton()->setAccessibleName(GetUiText(IDS_MAIN_MENU));
 

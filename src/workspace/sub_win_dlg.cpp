@@ -5,6 +5,7 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "kit/dialog_units.h"
+#include "kit/resource_picture.h"
 #include "res/dialog_ids.h"
 #include "workspace/vexilo_view.h"
 #include "workspace/window_layout.h"
@@ -31,7 +32,7 @@ static void InitPreviewWindowResources()
 namespace vx {
 
 BitmapButton::BitmapButton(const QString& resource, const QString& name, QWidget* parent)
-    : QAbstractButton(parent), m_bitmap(resource)
+    : QAbstractButton(parent), m_bitmap(vx::LoadResourcePicture(resource))
 {
     setText(name);
     setAccessibleName(name);
@@ -127,8 +128,8 @@ bool IsEdgeZone(uint8_t zone)
 
 CSubWinDlg::CSubWinDlg(CVexiloView& view, QWidget* parent)
     : vx::KitDialog(IDD_SUB_WINDOW, parent), m_pen(Qt::black, 1), m_view(view),
-      m_stripOn((InitPreviewWindowResources(), QStringLiteral(":/res/subwin_title_on_337.png"))),
-      m_stripOff(QStringLiteral(":/res/subwin_title_off_338.png"))
+      m_stripOn((InitPreviewWindowResources(), vx::LoadResourcePicture(QStringLiteral(":/res/subwin_title_on_337.png")))),
+      m_stripOff(vx::LoadResourcePicture(QStringLiteral(":/res/subwin_title_off_338.png")))
 {
     // A child of the view with no frame and no caption; the window paints all of itself.
     setWindowFlags(Qt::Widget);
