@@ -2,6 +2,8 @@
 // GBK). Owned by theApp; read and written on the UI thread only. Users convert a text when they use it.
 #pragma once
 
+#include "settings/text_rows.h"
+
 #include <QString>
 #include <array>
 
@@ -34,8 +36,10 @@ struct MatrixCycleSettings {
     QString m_strEnd;
     QString m_strTimer;
     QString m_strMode;
-    std::array<std::array<QString, kSide>, kSide> m_strSelEn;
-    std::array<std::array<QString, kSide>, kSide> m_strSelState;
+    // Indexed [row][column]. Rows take memory once used: the whole table would be some 3 MB of texts
+    // to build at every start, of which the load and the wall use the first 32 rows at most.
+    vx::TextRows<kSide> m_strSelEn;
+    vx::TextRows<kSide> m_strSelState;
 };
 
 struct TimerSettings {
