@@ -2,6 +2,7 @@
 // not part of the program; rebuild the picture with
 //   g++ -std=c++20 -fPIC draw_app_icon.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_app_icon
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_app_icon ../app_icon.png
+// and then store the rows unfiltered: python3 src/res/tools/unfilter_png.py src/res/*.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

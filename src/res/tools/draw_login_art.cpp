@@ -3,6 +3,7 @@
 // pictures with
 //   g++ -std=c++20 -fPIC draw_login_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_login_art
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_login_art ../login_background_367.png ../login_logo_368.png
+// and then store the rows unfiltered: python3 src/res/tools/unfilter_png.py src/res/*.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>

@@ -2,6 +2,7 @@
 // panel images and the application button. Run by hand when the artwork changes:
 //   g++ -std=c++20 -fPIC src/res/tools/draw_ribbon_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_art
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_art src/res
+// and then store the rows unfiltered: python3 src/res/tools/unfilter_png.py src/res/*.png
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>

@@ -2,6 +2,7 @@
 // (0 an input, 1 the same input when selected, 2..4 spare connectors). Run by hand when it changes:
 //   g++ -std=c++20 -fPIC src/res/tools/draw_tree_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_tree
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_tree src/res
+// and then store the rows unfiltered: python3 src/res/tools/unfilter_png.py src/res/*.png
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>

@@ -3,6 +3,7 @@
 // the highlighted window, 338 for the others). Run by hand when it changes:
 //   g++ -std=c++20 -fPIC src/res/tools/draw_window_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_win
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_win src/res
+// and then store the rows unfiltered: python3 src/res/tools/unfilter_png.py src/res/*.png
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
