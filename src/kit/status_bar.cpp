@@ -84,10 +84,14 @@ StatusBar::StatusBar(CommandRegistry& registry, QWidget* parent) : QStatusBar(pa
 
 int StatusBar::PaneHeight() const
 {
+    if (m_nPaneHeight > 0 && m_measuredFont == font())
+        return m_nPaneHeight;
     // The ink of the tallest characters the panes show, and the line of the face, whichever is taller.
     const QFontMetrics metrics(font());
     const QRect ink = metrics.boundingRect(QStringLiteral("通讯端口：([_gjpqy|]) 矩阵选择"));
-    return std::max(metrics.height(), ink.height()) + 2;
+    m_measuredFont = font();
+    m_nPaneHeight = std::max(metrics.height(), ink.height()) + 2;
+    return m_nPaneHeight;
 }
 
 StatusPane* StatusBar::makePane(CommandId id, const QString& text, bool isStatic)

@@ -5,6 +5,7 @@
 
 #include "kit/command_registry.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -70,11 +71,14 @@ public:
 
 private:
     StatusPane* makePane(CommandId id, const QString& text, bool isStatic);
-    // The height a pane needs for a whole line of text in the bar's face.
+    // The height a pane needs for a whole line of text in the bar's face; measured once per face,
+    // since every pane asks.
     int PaneHeight() const;
 
     CommandRegistry& m_registry;
     std::vector<StatusPane*> m_panes;
+    mutable QFont m_measuredFont;
+    mutable int m_nPaneHeight = 0;
 };
 
 } // namespace vx
