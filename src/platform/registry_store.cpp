@@ -197,6 +197,11 @@ bool RegistryStore::writeSettingsInt(const QString& name, int value)
 {
     if (g_settingsDiscarded)
         return true;
+    // The frame stores its style at every start, mostly the value the store holds already: that
+    // write would change no byte, yet lock, rewrite and flush the file twice over.
+    const std::optional<QVariant> stored = ReadValue(SettingsKey(name));
+    if (stored && stored->toString() == QString::number(value))
+        return true;
     return Modify([&](QSettings& s) { s.setValue(SettingsKey(name), value); });
 }
 

@@ -161,6 +161,31 @@ TEST_F(RegistryStoreTest, FailureToCreateOrWriteIsReported)
     }
 }
 
+// Storing the value the store holds already changes no byte, so the file is not rewritten (its inode
+// stays, which a rewrite through a new file would change); another value is stored as ever.
+TEST_F(RegistryStoreTest, AnIntegerStoredAgainUnchangedLeavesTheFileAlone)
+{
+    const QString path = m_dir.filePath("config/Pelmora/Vexilo.conf");
+    ASSERT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32836)); // missing: written
+    ASSERT_TRUE(QFile::exists(path));
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t before = inode();
+    EXPECT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32836));
+    EXPECT_EQ(inode(), before);
+    EXPECT_EQ(ModeOf(path), mode_t(0600));
+
+    EXPECT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32837));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(m_store.readSettingsInt("ApplicationLook", 0), 32837);
+    // A top-level value of the same name is not the group's value.
+    ASSERT_TRUE(m_store.writeText("OutlookAnimation", "0"));
+    EXPECT_TRUE(m_store.writeSettingsInt("OutlookAnimation", 0));
+    EXPECT_EQ(m_store.readSettingsInt("OutlookAnimation", 1), 0);
+}
+
 } // namespace
 
 namespace {
