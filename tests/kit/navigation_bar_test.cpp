@@ -159,4 +159,21 @@ TEST(ImageListTest, CutsWholeImagesAndKeysOutMagenta)
     EXPECT_EQ(list.GetImageCount(), 0);
 }
 
+TEST(ImageListTest, AStripWithoutMagentaKeepsItsOwnAlphaPixelForPixel)
+{
+    // Drawn with an alpha channel and no key colour, as the ribbon's strips are.
+    QImage picture(64, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixel(40, 3, qRgba(200, 0, 200, 255));
+    picture.setPixel(41, 3, qRgba(255, 0, 255, 128)); // magenta, but not opaque: not the key
+    picture.setPixel(5, 5, qRgba(10, 20, 30, 255));
+    vx::ImageList list;
+    ASSERT_TRUE(list.Create(QPixmap::fromImage(picture), 32));
+    ASSERT_EQ(list.GetImageCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QImage cut = list.image(i).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(cut, picture.copy(32 * i, 0, 32, 16)) << i;
+    }
+}
+
 } // namespace
