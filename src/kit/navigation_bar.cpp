@@ -163,7 +163,10 @@ void NavigationPages::SetImageLists(const ImageList& large, const ImageList& sma
 
 void NavigationPages::RecalcLayout()
 {
-    if (layout())
+    // A layout is worked out again when its window is shown, so before then laying it out at each
+    // change (the start changes the pages twice) would size every control of every page again for
+    // nothing.
+    if (layout() && isVisible())
         layout()->activate();
     update();
 }
