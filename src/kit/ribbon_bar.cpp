@@ -2,7 +2,9 @@
 #include "kit/ribbon_bar.h"
 
 #include "i18n/ui_text.h"
+#include "kit/line_entry.h"
 #include "kit/visual_style.h"
+#include "platform/profile_file.h"
 #include "res/string_ids.h"
 
 #include <QAction>
@@ -413,6 +415,8 @@ QWidget* RibbonBar::makeEdit(RibbonElement& element)
     label->setBuddy(edit);
     edit->setFixedWidth(element.width);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
+    // The edits' texts are settings kept in Setting.ini as typed.
+    InstallLineEntry(edit, ProfileFile::kMaxValueBytes);
     h->addWidget(edit);
 
     const CommandId id = element.id;

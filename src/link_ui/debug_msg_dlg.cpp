@@ -1,6 +1,7 @@
 // The debug window. UI thread; it reads and sets the link's display switches and counters.
 #include "link_ui/debug_msg_dlg.h"
 
+#include "kit/line_entry.h"
 #include "kit/message_box.h"
 #include "link/firmware_upgrade.h"
 #include "link_ui/my_rich_edit.h"
@@ -54,6 +55,8 @@ CDebugMsgDlg::CDebugMsgDlg(vx::WallLink& link, QWidget* parent)
         m_checkHex[n]->setGeometry(30, y, 22, 24);
         m_editRow[n] = AddControl<QLineEdit>(kRows[n].text);
         m_editRow[n]->setGeometry(72, y, 222, 24);
+        // A row goes out as GBK characters (or as the hex it spells), one line as typed.
+        vx::InstallLineEntry(m_editRow[n]);
         auto* send = AddControl<QPushButton>(kRows[n].send, QStringLiteral("发送"));
         send->setGeometry(300, y, 62, 26);
         connect(send, &QPushButton::clicked, this, [this, n] { OnSendRow(n); });

@@ -3,6 +3,7 @@
 
 #include "i18n/ui_text.h"
 #include "matrix/matrix_input_names.h"
+#include "platform/profile_file.h"
 #include "platform/registry_store.h"
 #include "res/string_ids.h"
 #include "settings/app_settings.h"
@@ -34,6 +35,8 @@ CMatrixReNameCtrl::CMatrixReNameCtrl(QWidget* parent) : vx::KitGrid(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     SetCellsEditable(true);
+    // A new name goes into Setting.ini: no more than a read gives back.
+    SetCellByteLimit(vx::ProfileFile::kMaxValueBytes);
 }
 
 CMatrixReNameCtrl::~CMatrixReNameCtrl()

@@ -5,6 +5,7 @@
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
 #include "matrix/matrix_output_mapping.h"
+#include "platform/profile_file.h"
 #include "res/control_ids.h"
 #include "workspace/vexilo_view.h"
 
@@ -35,6 +36,8 @@ CMatrixSetupDlg::CMatrixSetupDlg(CVexiloView& view, QWidget* parent)
     m_gridCtrl.setParent(this);
     vx::SetDlgCtrlID(&m_gridCtrl, IDC_MATRIX_OUTPUT_GRID);
     m_gridCtrl.setGeometry(vx::DluRect(13, 17, 236, 208));
+    // A typed output goes into Setting.ini as typed: no more than a read gives back.
+    m_gridCtrl.SetCellByteLimit(vx::ProfileFile::kMaxValueBytes);
 
     auto* tabPlace = AddControl<QLabel>(IDC_MATRIX_TAB_PLACE);
     tabPlace->setGeometry(vx::DluRect(262, 8, 181, 150));

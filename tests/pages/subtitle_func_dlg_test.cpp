@@ -122,11 +122,13 @@ TEST_F(SubtitlePageTest, SendContentGoesOutAsGbkCharacters)
     TypeInto(Edit(IDC_SUBTITLE_TEXT), QStringLiteral("ABC"));
     Click(Button(IDC_SUBTITLE_SEND));
     EXPECT_EQ(m_wall.Read(7), QByteArray("(:ABC:)"));
-    // Enter sends as well; characters GBK has go as GBK, others as "?"; ":)" inside goes unchanged.
+    // Enter sends as well; characters GBK has go as GBK, one it has not never gets into the edit;
+    // ":)" inside goes unchanged.
     const QString text = QStringLiteral("欢迎 :) ☃");
     TypeInto(Edit(IDC_SUBTITLE_TEXT), text);
+    EXPECT_EQ(Edit(IDC_SUBTITLE_TEXT)->text(), QStringLiteral("欢迎 :) "));
     PressEnter(Edit(IDC_SUBTITLE_TEXT));
-    const QByteArray expected = "(:" + vx::ToGbk(QStringLiteral("欢迎 :) ")) + "?:)";
+    const QByteArray expected = "(:" + vx::ToGbk(QStringLiteral("欢迎 :) ")) + ":)";
     EXPECT_EQ(m_wall.Read(expected.size()), expected);
     EXPECT_EQ(boxes.shown().size(), 1u);
     // The next wall frame goes out as bytes again.
