@@ -45,13 +45,22 @@ LineEntryValidator::LineEntryValidator(QLineEdit* edit, qsizetype nMaxBytes)
     : QValidator(edit), m_before(edit->text()), m_nMaxBytes(nMaxBytes)
 {
     // Every change the edit takes, its own or the program's, is the text the next change starts from.
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
+        m_before = text;
+        // The edit puts a text the validator changed in place as if the program had set it, which
+        // would clear its modified flag; the text is still the operator's.
+        if (m_bAdjusted) {
+            m_bAdjusted = false;
+            edit->setModified(true);
+        }
+    });
 }
 
 QValidator::State LineEntryValidator::validate(QString& input, int& pos) const
 {
     const Outcome outcome = Judge(m_before, input, pos, m_nMaxBytes);
     if (outcome.state == Acceptable) {
+        m_bAdjusted = m_bAdjusted || outcome.text != input;
         input = outcome.text;
         pos = outcome.cursor;
     }

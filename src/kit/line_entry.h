@@ -37,6 +37,7 @@ public:
 
 private:
     QString m_before; // the edit's text as it stood after its last change
+    mutable bool m_bAdjusted = false; // the change now being taken is one that validate() cut
     qsizetype m_nMaxBytes;
 };
 

@@ -12,6 +12,7 @@
 #include "kit_test_fixture.h"
 #include "link_ui/link_dialogs.h"
 #include "link_ui/my_rich_edit.h"
+#include "platform/gbk.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -170,6 +172,28 @@ TEST_F(DebugWindowTest, EachRowsSendSendsThatRowAsTextAndAsHex)
         Press(*d, kSend[n]);
         EXPECT_EQ(m_pty.Read(2), rows[n].hex);
     }
+    EXPECT_TRUE(m_pty.ReadFor(200ms).isEmpty());
+}
+
+// A row takes what the operator pastes or types as one line of characters GBK holds, so what it
+// shows is what goes out: the paste up to its line break, an emoji never in it.
+TEST_F(DebugWindowTest, ARowHoldsOneLineOfGbkCharactersAndSendsWhatItShows)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    auto* row = d->GetDlgItem<QLineEdit>(kText[2]);
+    QApplication::clipboard()->setText(QStringLiteral("状态") + emoji + QStringLiteral("?\r\nSTATUS"));
+    QTest::keyClick(row, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(row->text(), QStringLiteral("状态?"));
+    // Typed through an input method, the emoji is refused as well; Shift+Insert pastes as Ctrl+V.
+    QTest::sendKeyEvent(QTest::Press, row, Qt::Key_unknown, emoji, Qt::NoModifier);
+    QApplication::clipboard()->setText(QStringLiteral(" OK\nmore"));
+    QTest::keyClick(row, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(row->text(), QStringLiteral("状态? OK"));
+    Press(*d, kSend[2]);
+    const QByteArray expected = vx::ToGbk(QStringLiteral("状态? OK"));
+    EXPECT_EQ(m_pty.Read(expected.size()), expected);
     EXPECT_TRUE(m_pty.ReadFor(200ms).isEmpty());
 }
 
