@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
 #include <QGuiApplication>
 
@@ -140,6 +141,29 @@ TEST_F(KeypadTest, APastedSerialIsItsFirstLineWithinTwentyBytes)
     QTest::keyClick(Edit(), Qt::Key_End);
     QTest::keyClick(Edit(), Qt::Key_A);
     EXPECT_EQ(Edit()->text(), QString(10, zhong[0]));
+}
+
+// For a person to look at: the page after a paste of 25 Chinese characters, in both languages.
+TEST_F(KeypadTest, ShotsAfterAPaste)
+{
+    const QString shots = QStringLiteral("/tmp/vexilo-shots/fix-edits/");
+    ASSERT_TRUE(QDir().mkpath(shots));
+    // The fixture's frame is the English one; the Chinese one is built after it.
+    for (uint8_t language : {1, 0}) {
+        if (language == 0) {
+            m_frame.reset();
+            OpenFrame(0);
+            m_page = static_cast<CKeypadFuncDlg*>(Page(ID_PAGE_KEYPAD));
+            vxtest::DragUnits(*m_view, 0, 0, 1, 1);
+        }
+        Edit()->clear();
+        Click(Edit());
+        QGuiApplication::clipboard()->setText(QString(25, QChar(0x4E2D)) + QStringLiteral("\r\nAB"));
+        PressWithCtrl(Qt::Key_V);
+        EXPECT_EQ(Edit()->text(), QString(10, QChar(0x4E2D)));
+        const QString file = QStringLiteral("keypad-serial-paste-%1.png").arg(language ? "en" : "zh");
+        EXPECT_TRUE(m_page->grab().save(shots + file));
+    }
 }
 
 TEST_F(KeypadTest, EnterSendsNothingAndAClickSelectsTheWholeText)
