@@ -104,7 +104,7 @@ bool CSetupCommDlg::OnInitDialog()
     UpdateControlStates();
     for (int n = 0; n < 4; ++n) {
         m_comboCom[n]->clear();
-        m_comboCom[n]->addItems(vx::CommSetupModel::ComNames());
+        m_comboCom[n]->addItems(m_model.ComEntries(n));
         m_comboBaud[n]->clear();
         m_comboBaud[n]->addItems(vx::CommSetupModel::BaudRates());
         SelectStored(n);
