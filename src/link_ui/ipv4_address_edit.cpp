@@ -45,6 +45,23 @@ bool IsDotKey(const QKeyEvent& key)
     return key.key() == Qt::Key_Comma && (key.modifiers() & Qt::KeypadModifier);
 }
 
+// The Paste entry of a line edit's standard menu, known by the text the edit gives it (its shortcut
+// follows a tab).
+QAction* PasteAction(const QMenu& menu)
+{
+    const QString text = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+bool IsDigitsOnly(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
 } // namespace
 
 Ipv4AddressEdit::Ipv4AddressEdit(QWidget* parent) : QWidget(parent)
@@ -130,7 +147,7 @@ bool Ipv4AddressEdit::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ContextMenu) {
         // The field's own menu, its Paste going the box's way.
         const std::unique_ptr<QMenu> menu(m_fields[n]->createStandardContextMenu());
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (QAction* paste = PasteAction(*menu)) {
             disconnect(paste, &QAction::triggered, nullptr, nullptr);
             connect(paste, &QAction::triggered, this, [this, n] { PasteInto(n); });
         }
@@ -189,8 +206,10 @@ void Ipv4AddressEdit::PasteInto(int n)
         MoveTo(3, false, true);
         return;
     }
-    // Edited through the field, so the validator judges it and OnFieldEdited sees it.
-    m_fields[n]->paste();
+    // Digits only, judged whole: the field would keep the digits ahead of a letter once it cuts the
+    // text to three characters. Digits go through the field, so OnFieldEdited sees them.
+    if (IsDigitsOnly(text))
+        m_fields[n]->paste();
 }
 
 void Ipv4AddressEdit::OnFieldEdited(int n)

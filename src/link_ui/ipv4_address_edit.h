@@ -38,8 +38,8 @@ private:
     // "." and the arrows and Backspace at a field's edge move between fields; a paste goes to
     // PasteInto. True when the key is taken here.
     bool FieldKey(int n, QKeyEvent& key);
-    // A dotted address fills the four fields; any other text is pasted into field n as the field
-    // takes it (digits only, three at most).
+    // A dotted address fills the four fields; any other text goes into field n only when it is all
+    // digits (three at most are kept, as typing keeps them).
     void PasteInto(int n);
     // Fills the fields from the four parts of a dotted address, each kept within 0..255.
     void FillParts(const QStringList& parts);

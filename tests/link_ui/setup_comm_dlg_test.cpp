@@ -8,6 +8,7 @@
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "kit/message_box.h"
 #include "kit_test_fixture.h"
 #include "link_ui/ipv4_address_edit.h"
 #include "link_ui/link_dialogs.h"
@@ -18,8 +19,6 @@
 #include "support/loopback_peer.h"
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
-
-#include "kit/message_box.h"
 
 #include <QAccessible>
 #include <QApplication>
