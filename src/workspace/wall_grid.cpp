@@ -33,8 +33,9 @@ namespace {
 
 // Draws a unit's cell as the style draws an item; the current unit, while the grid has the focus,
 // gets a frame of its own instead of the style's focus rectangle, which is a faint dotted line that
-// vanishes on some unit colours and selection colours. A unit's text carries matrix input names of up to 259 bytes; centred on one line in
-// a cell a few dozen pixels wide, all but its middle is cut off. The style lays such a line out
+// vanishes on some unit colours and selection colours. A unit's text carries matrix input names of
+// up to 259 bytes; centred on one line in a cell a few dozen pixels wide, all but its middle is cut
+// off. The style lays such a line out
 // again for every paint, several times over, which made a repaint of the wall cost tens of
 // milliseconds; here a line wider than its cell is laid out once per text, and of its glyphs only
 // those that can reach the cell are drawn, clipped to the cell, where the style would put them.
