@@ -27,7 +27,7 @@ protected:
     void AppendDebugRxText(const QString& piece) override { m_window->AppendRxText(piece); }
     int DebugRxLineCount() const override { return m_window->RxLineCount(); }
     void ClearDebugRxText() override { m_window->ClearRxText(); }
-    void ShowDebugRxCount(int nCount) override { m_window->ShowRxCount(nCount); }
+    void ShowDebugRxCount(qint64 nCount) override { m_window->ShowRxCount(nCount); }
     void ShowDebugTxCount(int nCount) override { m_window->ShowTxCount(nCount); }
 };
 
