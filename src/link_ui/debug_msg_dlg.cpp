@@ -29,7 +29,7 @@ constexpr std::array<RowIds, vx::DebugSender::kRows> kRows = {{
     {IDC_DEBUG_ROW5_HEX, IDC_DEBUG_ROW5_TEXT, IDC_DEBUG_ROW5_SEND},
 }};
 
-QString CountText(const char* prefix, int nCount)
+QString CountText(const char* prefix, qint64 nCount)
 {
     return QString::fromLatin1(prefix) + QString::number(nCount);
 }
@@ -180,7 +180,7 @@ void CDebugMsgDlg::ClearRxText()
     m_rxArea->Clear();
 }
 
-void CDebugMsgDlg::ShowRxCount(int nCount)
+void CDebugMsgDlg::ShowRxCount(qint64 nCount)
 {
     SetDlgItemText(IDC_DEBUG_RX_COUNT, CountText("RX:", nCount));
 }

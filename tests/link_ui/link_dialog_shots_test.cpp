@@ -1,7 +1,7 @@
 // Artefacts for a person to look at: the communication setup in serial and network mode, with
 // unlisted port names and with the address box's over-255 notice, and the debug window with received
-// bytes, in both languages. Written to /tmp/vexilo-shots, never compared. Offscreen; every window it
-// opens is closed.
+// bytes (a frame and lines of text), in both languages. Written to /tmp/vexilo-shots, never compared.
+// Offscreen; every window it opens is closed.
 #include "link_ui/debug_msg_dlg.h"
 #include "link_ui/setup_comm_dlg.h"
 
@@ -128,9 +128,11 @@ TEST_F(LinkDialogShotsTest, DebugWindowWithReceivedBytes)
             auto* dialog = qobject_cast<CDebugMsgDlg*>(m_view->m_pDebugDlg.data());
             ASSERT_NE(dialog, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            QByteArray bytes;
-            for (int n = 0; n < 12; ++n)
-                bytes += QByteArray::fromHex("E811FF1100000000000000EE") + "Wall \xC6\xC1 ready;";
+            // A frame, then the controller's report lines, each ended by CR LF (the last by LF).
+            QByteArray bytes = QByteArray::fromHex("E811FF1100000000000000EE") + "\r\n";
+            for (int n = 1; n <= 9; ++n)
+                bytes += "Unit " + QByteArray::number(n) + " \xC6\xC1 ready; temperature 4" + QByteArray::number(n) + "\r\n";
+            bytes += "Wall \xC6\xC1 ready\n";
             pty.Write(bytes);
             ASSERT_TRUE(vxtest::WaitUntil([&] { return m_view->m_nRxCount == bytes.size(); }));
             const QString file = QStringLiteral("debug-%1-%2.png")
