@@ -3,6 +3,7 @@
 
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
+#include "pages/control_names.h"
 #include "pages/page_link.h"
 
 #include <QButtonGroup>
@@ -65,6 +66,16 @@ OptionPage::OptionPage(uint32_t templateId, std::span<const OptionRow> rows, QWi
 }
 
 OptionPage::~OptionPage() = default;
+
+bool OptionPage::OnInitDialog()
+{
+    for (const OptionRow& row : m_rows) {
+        for (const RadioChoice& radio : row.choices())
+            NameControlsByText(*this, {{radio.controlId, radio.controlId, row.groupId}});
+        NameControlsByText(*this, {{row.applyId, row.applyId, row.groupId}});
+    }
+    return true;
+}
 
 void OptionPage::ApplyRadioOption(const OptionRow& row)
 {

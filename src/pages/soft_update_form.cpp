@@ -4,6 +4,7 @@
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
 #include "link/firmware_upgrade.h"
+#include "pages/control_names.h"
 #include "pages/note_label.h"
 #include "res/control_ids.h"
 
@@ -77,6 +78,8 @@ bool CSoftUpdateForm::OnInitDialog()
         edit->setCursorPosition(0);
         edit->setToolTip(edit->text());
     }
+    // The disk's state is named by the path label above it, the file by the button that fills it.
+    vx::NameControlsByText(*this, {{IDC_UPDATE_DISK_STATE, IDC_UPDATE_PATH_LABEL}, {IDC_UPDATE_FILE_PATH, IDC_UPDATE_SELECT}});
     return true;
 }
 

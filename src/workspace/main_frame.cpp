@@ -281,10 +281,18 @@ void CMainFrame::AdjustClientArea()
 
 // ---- title ---------------------------------------------------------------------------------------
 
+QString CMainFrame::ProductTitle()
+{
+    const QString& title = theApp.m_settings.m_strWindowTitle;
+    return title.trimmed().isEmpty() ? GetUiText(IDS_WINDOW_TITLE_DEFAULT) : title;
+}
+
 void CMainFrame::OnUpdateFrameTitle(bool)
 {
     // The caption is always the configured title; no document name is ever added.
     setWindowTitle(theApp.m_settings.m_strWindowTitle);
+    // An emptied title leaves the window still named for a screen reader.
+    setAccessibleName(windowTitle().trimmed().isEmpty() ? ProductTitle() : QString());
 }
 
 // ---- visual styles -------------------------------------------------------------------------------
