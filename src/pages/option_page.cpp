@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -69,6 +71,28 @@ OptionPage::~OptionPage() = default;
 
 bool OptionPage::OnInitDialog()
 {
+    // The translated texts may be longer than their slots: a radio then takes the width its text
+    // needs and the next one on its line moves right, so no text runs into its neighbour.
+    const int applyLeft = DluRect(kApplyX, 0, 0, 0).left();
+    const int gap = DluRect(0, 0, kGap, 0).width();
+    for (const OptionRow& row : m_rows) {
+        int lineRight = -1;
+        int lineTop = -1;
+        for (const RadioChoice& choice : row.choices()) {
+            auto* radio = GetDlgItem<QRadioButton>(choice.controlId);
+            if (radio == nullptr)
+                continue;
+            QRect place = radio->geometry();
+            if (place.top() != lineTop)
+                lineRight = -1;
+            lineTop = place.top();
+            if (lineRight >= 0 && place.left() < lineRight + gap)
+                place.moveLeft(lineRight + gap);
+            place.setWidth(std::min(std::max(place.width(), radio->sizeHint().width()), applyLeft - gap - place.left()));
+            radio->setGeometry(place);
+            lineRight = place.right();
+        }
+    }
     for (const OptionRow& row : m_rows) {
         for (const RadioChoice& radio : row.choices())
             NameControlsByText(*this, {{radio.controlId, radio.controlId, row.groupId}});

@@ -188,7 +188,8 @@ QString CMainFrame::CommStatusText() const
 
 bool CMainFrame::CreateStatusBar()
 {
-    m_wndStatusBar.AddElement(ID_STATUS_COMM, CommStatusText(), false);
+    // At the window's smallest size the port list is what gives way.
+    m_wndStatusBar.AddElement(ID_STATUS_COMM, CommStatusText(), false)->ElideWhenShort();
     m_wndStatusBar.AddSeparator();
     m_wndStatusBar.AddElement(ID_STATUS_UNITS, GetUiText(IDS_STATUS_UNITS_INITIAL), false);
     m_wndStatusBar.AddSeparator();

@@ -9,6 +9,10 @@
 #include "app_ui/modify_pwd_dlg.h"
 #include "app_ui/user_login_dlg.h"
 #include "kit/message_box.h"
+#include "kit/status_bar.h"
+#include "pages/other_seup_dlg.h"
+#include "pages/panel_setup_dlg.h"
+#include "pages/soft_update_form.h"
 #include "kit/navigation_bar.h"
 #include "kit_test_fixture.h"
 #include "link_ui/link_dialogs.h"
@@ -21,6 +25,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <functional>
@@ -147,6 +153,47 @@ TEST_F(AccessibilityWalkTest, EveryWindowNamesEachFocusableControlOnce)
         {
             CUserLoginDlg login;
             ExpectModal([&] { login.DoModal(); }, QStringLiteral("login") + in);
+        }
+        m_frame.reset();
+    }
+}
+
+// The English texts that were cut: the upgrade page's disk text fits its edit, no radio of the
+// option pages runs into the next, and at the smallest window the port list gives way, whole in
+// its tip and its accessible name.
+TEST_F(AccessibilityWalkTest, LongTextsFitAndThePortListGivesWayAtTheSmallestWindow)
+{
+    for (uint8_t language : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(language));
+        Open(language);
+        ShowPage(ID_PAGE_UPGRADE);
+        QLineEdit* disk = m_frame->m_wndExtBar.m_updatePage.m_editDiskState;
+        EXPECT_LE(disk->fontMetrics().horizontalAdvance(disk->text()), disk->width() - 8) << disk->text().toStdString();
+
+        for (vx::KitFormPage* page : {static_cast<vx::KitFormPage*>(&m_frame->m_wndExtBar.m_otherPage),
+                                      static_cast<vx::KitFormPage*>(&m_frame->m_wndExtBar.m_panelPage)}) {
+            const auto radios = page->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+            for (QRadioButton* radio : radios) {
+                // Its text fits, and no other radio starts within it.
+                EXPECT_GE(radio->width(), radio->sizeHint().width()) << radio->text().toStdString();
+                for (QRadioButton* other : radios) {
+                    if (other != radio)
+                        EXPECT_FALSE(radio->geometry().intersects(other->geometry()))
+                            << radio->text().toStdString() << " / " << other->text().toStdString();
+                }
+            }
+        }
+
+        m_frame->resize(600, 375);
+        QCoreApplication::processEvents();
+        vx::StatusPane* comm = m_frame->m_wndStatusBar.FindByID(ID_STATUS_COMM);
+        ASSERT_NE(comm, nullptr);
+        EXPECT_LT(comm->width(), comm->sizeHint().width());
+        EXPECT_EQ(comm->toolTip(), comm->GetText());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(comm)->text(QAccessible::Name), comm->GetText());
+        for (vx::CommandId id : {ID_STATUS_UNITS, ID_STATUS_MATRIX, ID_STATUS_BOARD_TYPE}) {
+            vx::StatusPane* pane = m_frame->m_wndStatusBar.FindByID(id);
+            EXPECT_GE(pane->width(), pane->sizeHint().width()) << id;
         }
         m_frame.reset();
     }
