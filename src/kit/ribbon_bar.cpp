@@ -2,6 +2,7 @@
 #include "kit/ribbon_bar.h"
 
 #include "i18n/ui_text.h"
+#include "kit/ribbon_key_tips.h"
 #include "kit/visual_style.h"
 #include "res/string_ids.h"
 
@@ -106,6 +107,8 @@ RibbonBar::RibbonBar(CommandRegistry& registry, QWidget* parent) : QWidget(paren
     pageLayout->setContentsMargins(2, 2, 2, 2);
     pageLayout->setSpacing(0);
     outer->addWidget(m_page);
+
+    m_keyTips = new RibbonKeyTips(*this);
 }
 
 RibbonBar::~RibbonBar() = default;
@@ -165,6 +168,11 @@ void RibbonBar::followEnabled(QWidget* widget, CommandId id)
 
 void RibbonBar::RecalcLayout()
 {
+    // Keys for what was added since the last layout; the others keep theirs.
+    m_model.assignKeyTips([](CommandId id) {
+        const UiTextEntry* row = FindUiTextEntry(g_msgTextTable, id);
+        return row ? QString::fromUtf8(row->m_strEn) : QString();
+    });
     buildApplicationMenu();
     buildTabs();
     buildTabRow();

@@ -181,6 +181,10 @@ public:
     std::atomic<bool> m_bNetConnected{false};
     // The server's TCP port; tests point it at their own peer.
     uint16_t m_nServerPort = 52076;
+    // A send to the server fails once the server has taken no byte for this long, however long the
+    // frame: the link then goes down as on any failed send. Port 0's writer reads it for each send;
+    // tests shorten it.
+    std::atomic<int> m_nNetStallLimitMs{3000};
 
     // The local addresses the server search covers: at most 49 of the host, then the extra search
     // address (the store value "ExtraSearchAddress", by default 192.168.1.100).
