@@ -445,7 +445,8 @@ QWidget* RibbonBar::makeEdit(RibbonElement& element)
         for (int step : {+1, -1}) {
             auto* arrow = new QToolButton(spin);
             arrow->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
-            arrow->setAccessibleName(GetUiText(step > 0 ? IDS_SPIN_UP : IDS_SPIN_DOWN));
+            // Several edits have arrows: each reads with its edit's label.
+            arrow->setAccessibleName(element.text + QLatin1Char(' ') + GetUiText(step > 0 ? IDS_SPIN_UP : IDS_SPIN_DOWN));
             arrow->setAccessibleDescription(element.text);
             arrow->setFixedSize(14, 10);
             arrow->setAutoRepeat(true);

@@ -122,7 +122,11 @@ bool CDebugMsgDlg::OnInitDialog()
         const QString row = QLatin1Char(' ') + QString::number(n + 1);
         m_checkHex[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_HEX_HEAD) + row);
         m_editRow[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_TEXT_HEAD) + row);
+        GetDlgItem(kRows[n].send)->setAccessibleName(GetDlgItemText(kRows[n].send) + row);
     }
+    // The two clear buttons read alike: each goes with the count beside it.
+    GetDlgItem(IDC_DEBUG_RX_CLEAR)->setAccessibleName(QStringLiteral("RX ") + GetDlgItemText(IDC_DEBUG_RX_CLEAR));
+    GetDlgItem(IDC_DEBUG_TX_CLEAR)->setAccessibleName(QStringLiteral("TX ") + GetDlgItemText(IDC_DEBUG_TX_CLEAR));
     vx::NameControlsByText(*this, {{IDC_DEBUG_INTERVAL, IDC_DEBUG_AUTO_SEND}});
     m_rxArea->setAccessibleName(windowTitle());
     // The boxes start from the link's real switches; auto clear is on with every opening.

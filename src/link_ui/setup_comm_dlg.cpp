@@ -116,8 +116,14 @@ bool CSetupCommDlg::OnInitDialog()
     }
     // Combos, the address box and the list are named by the labels beside them, in the language
     // the translation just gave.
-    for (int n = 0; n < 4; ++n)
-        vx::NameControlsByText(*this, {{kChannels[n].port, kChannels[n].portLabel}, {kChannels[n].baud, kChannels[n].baudLabel}});
+    // The four channel boxes hold the same controls, so each also reads with its box.
+    for (const ChannelIds& ids : kChannels) {
+        vx::NameControlsByText(*this, {{ids.port, ids.portLabel, ids.group},
+                                       {ids.baud, ids.baudLabel, ids.group},
+                                       {ids.use, ids.use, ids.group},
+                                       {ids.autoConnect, ids.autoConnect, ids.group}});
+    }
+    vx::NameControlsByText(*this, {{IDC_COMM_LAN_USE, IDC_COMM_LAN_USE, IDC_COMM_LAN_GROUP}});
     vx::NameControlsByText(*this, {{IDC_COMM_SERVER_ADDR, IDC_COMM_SERVER_LABEL}, {IDC_COMM_LOCAL_LIST, IDC_COMM_LOCAL_LABEL}});
     m_serverAddr->NameFields(GetDlgItemText(IDC_COMM_SERVER_LABEL));
     m_strCaption = windowTitle();
