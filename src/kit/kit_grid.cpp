@@ -56,4 +56,20 @@ void KitGrid::SetCellsEditable(bool editable)
     setEditTriggers(editable ? (DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed) : NoEditTriggers);
 }
 
+QVariant KitGridItem::data(int role) const
+{
+    if (role != Qt::AccessibleTextRole || !text().isEmpty() || tableWidget() == nullptr)
+        return QTableWidgetItem::data(role);
+    const QTableWidget* grid = tableWidget();
+    const QAbstractItemModel* model = grid->model();
+    const int r = row();
+    const int c = column();
+    QString rowName;
+    if (c > 0 && grid->item(r, 0) != nullptr)
+        rowName = grid->item(r, 0)->text();
+    if (rowName.isEmpty())
+        rowName = model->headerData(r, Qt::Vertical).toString();
+    return (model->headerData(c, Qt::Horizontal).toString() + QLatin1Char(' ') + rowName).trimmed();
+}
+
 } // namespace vx

@@ -19,4 +19,14 @@ public:
     bool IsEditing() const { return state() == EditingState; }
 };
 
+// A cell of the grid. An empty cell still reads to a screen reader, by its column's head and its
+// row (the row's first cell, else the row's head): "新名称 001".
+class KitGridItem : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    QVariant data(int role) const override;
+    QTableWidgetItem* clone() const override { return new KitGridItem(*this); }
+};
+
 } // namespace vx

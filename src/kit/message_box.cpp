@@ -5,6 +5,7 @@
 #include "res/string_ids.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace vx {
 
@@ -39,6 +40,9 @@ void ShowFrameworkMessage(QWidget* owner, const QString& text)
 void RunMessageBox(QMessageBox& box)
 {
     box.setTextFormat(Qt::PlainText);
+    // The box opens with its button in focus, whatever had the focus in its owner: Enter answers it.
+    if (box.defaultButton() == nullptr && !box.buttons().isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(box.buttons().front()));
     if (g_recorder != nullptr) {
         g_recorder->m_shown.push_back({box.parentWidget(), box.windowTitle(), box.text(), box.standardButtons(),
                                        box.icon(), box.textFormat()});

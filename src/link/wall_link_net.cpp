@@ -5,7 +5,6 @@
 
 #include "platform/ipv4_address.h"
 #include "platform/registry_store.h"
-#include "platform/serial_device.h"
 #include "platform/tcp_client.h"
 
 #include <QSocketNotifier>
@@ -91,7 +90,9 @@ bool WallLink::NetSend(const TxRecord& record)
     const QByteArray bytes = WireBytes(record);
     if (bytes.isEmpty())
         return true;
-    if (socket->send(bytes, SerialDevice::WriteTimeout(bytes.size())))
+    // Not the serial write time-out, which grows by a second a byte: a server that stops reading
+    // must not hold the link for hours while it looks up.
+    if (socket->send(bytes, std::chrono::milliseconds(m_nNetStallLimitMs.load())))
         return true;
     // A send the close ended is the close's business; any other failure takes the link down.
     if (!socket->woken())
@@ -155,12 +156,9 @@ void WallLink::OnNetSocket()
     QByteArray bytes;
     switch (m_watchedSocket->receive(bytes, kNetReadBytes)) {
     case TcpClient::ReceiveResult::Data:
-        {
-            // Every byte counts, zero bytes and what follows them included, whatever the receive switch.
-            std::lock_guard lock(m_csRx);
-            m_rxBytes.append(bytes.constData(), bytes.size());
-        }
-        OnRxData();
+        // Every byte counts, zero bytes and what follows them included, whatever the receive switch;
+        // the bytes take the serial reader's way to the display.
+        PostRxBytes(bytes);
         break;
     case TcpClient::ReceiveResult::Nothing:
         break;

@@ -29,7 +29,7 @@ constexpr std::array<RowIds, vx::DebugSender::kRows> kRows = {{
     {IDC_DEBUG_ROW5_HEX, IDC_DEBUG_ROW5_TEXT, IDC_DEBUG_ROW5_SEND},
 }};
 
-QString CountText(const char* prefix, int nCount)
+QString CountText(const char* prefix, qint64 nCount)
 {
     return QString::fromLatin1(prefix) + QString::number(nCount);
 }
@@ -122,7 +122,11 @@ bool CDebugMsgDlg::OnInitDialog()
         const QString row = QLatin1Char(' ') + QString::number(n + 1);
         m_checkHex[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_HEX_HEAD) + row);
         m_editRow[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_TEXT_HEAD) + row);
+        GetDlgItem(kRows[n].send)->setAccessibleName(GetDlgItemText(kRows[n].send) + row);
     }
+    // The two clear buttons read alike: each goes with the count beside it.
+    GetDlgItem(IDC_DEBUG_RX_CLEAR)->setAccessibleName(QStringLiteral("RX ") + GetDlgItemText(IDC_DEBUG_RX_CLEAR));
+    GetDlgItem(IDC_DEBUG_TX_CLEAR)->setAccessibleName(QStringLiteral("TX ") + GetDlgItemText(IDC_DEBUG_TX_CLEAR));
     vx::NameControlsByText(*this, {{IDC_DEBUG_INTERVAL, IDC_DEBUG_AUTO_SEND}});
     m_rxArea->setAccessibleName(windowTitle());
     // The boxes start from the link's real switches; auto clear is on with every opening.
@@ -180,7 +184,7 @@ void CDebugMsgDlg::ClearRxText()
     m_rxArea->Clear();
 }
 
-void CDebugMsgDlg::ShowRxCount(int nCount)
+void CDebugMsgDlg::ShowRxCount(qint64 nCount)
 {
     SetDlgItemText(IDC_DEBUG_RX_COUNT, CountText("RX:", nCount));
 }

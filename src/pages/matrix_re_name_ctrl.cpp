@@ -21,7 +21,7 @@ constexpr ColumnRow kColumns[] = {{IDS_RENAME_HEAD_ID, 60}, {IDS_RENAME_HEAD_OLD
 
 QTableWidgetItem* FixedItem(const QString& text)
 {
-    auto* item = new QTableWidgetItem(text);
+    auto* item = new vx::KitGridItem(text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
@@ -56,7 +56,7 @@ void CMatrixReNameCtrl::OnCreate(const MatrixConfig& matrix)
     for (int i = 0; i < rows; ++i) {
         setItem(i, kIdColumn, FixedItem(vx::MatrixInputNumberText(i)));
         setItem(i, kOldNameColumn, FixedItem(matrix.m_strInNm[size_t(i)]));
-        setItem(i, kNewNameColumn, new QTableWidgetItem(QString()));
+        setItem(i, kNewNameColumn, new vx::KitGridItem(QString()));
         resizeRowToContents(i);
     }
 

@@ -94,6 +94,8 @@ bool CMatrixSetupDlg::OnInitDialog()
             m_wndTab->addTab(form, GetUiText(form->Row().m_nTabLabel));
         }
         m_wndTab->setCurrentIndex(vx::OpeningMatrixTab(theApp.m_nCurSource));
+        // The tabs hold the three matrices' forms, which are this dialog's business.
+        m_wndTab->setAccessibleName(windowTitle());
         connect(m_wndTab, &QTabWidget::currentChanged, this, [this] { OnActiveTabChanged(); });
     } else {
         // Opened again: the forms show the records as they are now.
@@ -138,7 +140,7 @@ void CMatrixSetupDlg::FillOutputGrid()
     for (int r = 0; r < m_gridCtrl.rowCount(); ++r) {
         m_gridCtrl.setRowHeight(r, kCellHeight);
         for (int c = 0; c < cols; ++c) {
-            auto* item = new QTableWidgetItem(vx::OutputCellText(matrix, vx::UnitNumber(r, c, cols)));
+            auto* item = new vx::KitGridItem(vx::OutputCellText(matrix, vx::UnitNumber(r, c, cols)));
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(kGridBackground);
             m_gridCtrl.setItem(r, c, item);

@@ -19,6 +19,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Bytes the system may hold for a peer that does not take them. Frames are small; a buffer of
+// megabytes would let a server that stopped reading swallow every frame for minutes while the link
+// looks up, and the send would never see the stall.
+constexpr int kSendBufferBytes = 8192;
+
 int RemainingMs(Clock::time_point end)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
@@ -54,6 +59,7 @@ bool TcpClient::open()
     // Frames are small and each should leave at once.
     const int one = 1;
     ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    ::setsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
     return true;
 }
 
@@ -61,6 +67,10 @@ TcpClient::ConnectStep TcpClient::connectStep(uint32_t address, uint16_t port)
 {
     if (m_fd < 0)
         return ConnectStep::Failed;
+    if (address == htonl(INADDR_ANY)) {
+        m_lastError = EADDRNOTAVAIL;
+        return ConnectStep::Failed;
+    }
     const sockaddr_in peer = SocketAddress(address, port);
     if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0)
         return ConnectStep::Connected;
@@ -112,11 +122,13 @@ int TcpClient::waitFor(short events, int timeoutMs)
     }
 }
 
-bool TcpClient::send(const QByteArray& bytes, std::chrono::milliseconds deadline)
+bool TcpClient::send(const QByteArray& bytes, std::chrono::milliseconds stallLimit)
 {
     if (m_fd < 0)
         return false;
-    const Clock::time_point end = Clock::now() + deadline;
+    // The limit counts from the last byte that moved, not from the start: a long text to a peer
+    // that reads slowly takes as long as it takes.
+    Clock::time_point stallEnd = Clock::now() + stallLimit;
     qsizetype sent = 0;
     while (sent < bytes.size()) {
         if (m_bWoken)
@@ -124,6 +136,7 @@ bool TcpClient::send(const QByteArray& bytes, std::chrono::milliseconds deadline
         const ssize_t n = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += n;
+            stallEnd = Clock::now() + stallLimit;
             continue;
         }
         const int error = n < 0 ? errno : EPIPE;
@@ -133,9 +146,13 @@ bool TcpClient::send(const QByteArray& bytes, std::chrono::milliseconds deadline
             m_lastError = error;
             return false;
         }
-        const int left = RemainingMs(end);
+        const int left = RemainingMs(stallEnd);
         if (left == 0) {
             m_lastError = ETIMEDOUT;
+            // The close resets the connection: the rest of a frame the peer stalled on, arriving
+            // whenever it reads again, would be stale.
+            const linger abort {1, 0};
+            ::setsockopt(m_fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
             return false;
         }
         if (waitFor(POLLOUT, left) < 0)

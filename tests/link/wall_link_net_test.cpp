@@ -1,13 +1,14 @@
 // The network link against TCP peers made here on loopback: the link coming up, frames of every
 // port byte-exact and once, large texts to slow readers, received bytes and their count, the link
-// going down on a peer's close, reset or a failed send and coming back on the next opening, bad
-// server addresses, the tries of an attempt, news of an older connection, and rapid opening and
-// closing.
+// going down on a peer's close, reset, a failed send or a server that stops reading, and coming back
+// on the next opening, bad server addresses, the tries of an attempt, news of an older connection,
+// and rapid opening and closing.
 #include "link_fixture.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "link/command_queue_entry.h"
+#include "link/debug_sender.h"
 #include "link/wall_command.h"
 #include "platform/gbk.h"
 #include "support/loopback_peer.h"
@@ -135,7 +136,8 @@ TEST_F(NetLinkTest, EveryReceivedByteIsCountedWhateverTheReceiveSwitch)
     ASSERT_TRUE(WaitUntil([&] { return link.m_nRxCount == 4; }));
     EXPECT_EQ(link.m_debugPieces.join(QString()), QStringLiteral("E8 11 00 7F"));
 
-    // A flood arrives in pieces of at most 1024 bytes, every byte counted, the event loop live.
+    // A flood reaches the display in pieces of at most one queue's worth, every byte counted
+    // (shown or not), the event loop live.
     link.m_debugPieces.clear();
     const QByteArray flood(300 * 1024, '\x5A');
     std::thread writer([&] { peer->Write(flood); });
@@ -148,8 +150,8 @@ TEST_F(NetLinkTest, EveryReceivedByteIsCountedWhateverTheReceiveSwitch)
     EXPECT_GT(ticks, 0);
     ASSERT_FALSE(link.m_debugPieces.isEmpty());
     for (const QString& piece : link.m_debugPieces)
-        EXPECT_LE(piece.size(), 1024 * 3);
-    EXPECT_GE(link.m_debugPieces.size(), flood.size() / 1024);
+        EXPECT_LE(piece.size(), vx::WallLink::kRxQueueBytes * 3);
+    EXPECT_LE(link.m_debugPieces.join(QString()).size(), flood.size() * 3);
 }
 
 enum class Loss { PeerCloses, PeerResets, SendFails };
@@ -216,11 +218,12 @@ TEST_P(NetLinkLossTest, LinkGoesDownOnceAndTheNextOpeningReconnectsWithOneWriter
 INSTANTIATE_TEST_SUITE_P(Losses, NetLinkLossTest,
                          ::testing::Values(Loss::PeerCloses, Loss::PeerResets, Loss::SendFails));
 
-TEST_F(NetLinkTest, AddressThatDoesNotConvertNeverConnectsAndTheNextOpeningRetries)
+TEST_F(NetLinkTest, AddressThatNamesNoServerNeverConnectsAndTheNextOpeningRetries)
 {
     LoopbackListener listener;
     NetTestLink link(listener.Port());
-    for (const char* address : {"127.0.0.256", "", "255.255.255.255", "server"}) {
+    // 0.0.0.0 is what a blank server address box gives; the system would take it for this host.
+    for (const char* address : {"127.0.0.256", "", "255.255.255.255", "server", "0.0.0.0"}) {
         theApp.m_strNetIPaddr = QString::fromLatin1(address);
         const int updates = link.m_nStatusUpdates;
         const auto start = Clock::now();
@@ -259,6 +262,89 @@ TEST_F(NetLinkTest, NoServerEndsTheAttemptAfterItsTriesAndClosingEndsAStalledSen
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_TRUE(link.IsPortClosed(0));
     EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
+}
+
+// A debug row of 30 000 characters, each position telling where it stands.
+QString LongRow()
+{
+    QString row;
+    for (int n = 0; row.size() < 30000; ++n)
+        row += QStringLiteral("%1;").arg(n % 10000, 4, 10, QLatin1Char('0'));
+    row.truncate(30000);
+    return row;
+}
+
+TEST_F(NetLinkTest, AServerThatStopsReadingTakesTheLinkDownWithinTheStallLimitAndAReopenSendsNothingStale)
+{
+    LoopbackListener listener;
+    listener.ShrinkReceiveBuffers(); // a server whose buffers the row overflows
+    NetTestLink link(listener.Port());
+    link.m_nNetStallLimitMs = 300;
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+    const int updates = link.m_nStatusUpdates;
+
+    vx::DebugSender debug(link, [](int) { return vx::DebugSender::Row(); });
+    debug.SendRow({LongRow(), false});
+    // The operator goes on pressing while the row is stuck; the link still shows up.
+    link.SendWallCommand(0, 0, QStringLiteral("12"));
+    link.StartBatch([&] { link.EnqueueCommand(0, uint8_t(CommandKind::Wall), 0, 0, 0, QStringLiteral("14")); });
+    link.Tick();
+
+    ASSERT_TRUE(WaitUntil([&] { return !link.m_bNetConnected; }));
+    EXPECT_GT(link.m_nNetSendFailures, 0); // the stalled send, not the peer, ended it
+    EXPECT_TRUE(link.IsPortClosed(0));
+    EXPECT_GT(link.m_nStatusUpdates, updates);
+    EXPECT_FALSE(link.m_ports[0].ThreadsRunning());
+    EXPECT_EQ(link.m_ports[0].m_txSlot.Pending(), 0);
+    EXPECT_FALSE(link.m_bQueueRun);
+    EXPECT_EQ(link.m_nQueueCount, 0);
+    EXPECT_FALSE(link.m_bTxBusy);
+    // The stalled connection was reset: the server reading again gets part of the row, never the
+    // rest of it nor what was pressed meanwhile.
+    const QByteArray late = peer->Read(64 * 1024, 2s);
+    EXPECT_LT(late.size(), 30000);
+    EXPECT_TRUE(vx::ToGbk(LongRow()).startsWith(late));
+
+    auto again = Connect(link, listener);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->ReadSome(300ms).isEmpty());
+    link.SendWallCommand(0, 0, QStringLiteral("13"));
+    EXPECT_EQ(again->Read(11), Bytes("E8 11 FF 13 00 00 00 00 00 00 EE"));
+    EXPECT_TRUE(again->ReadSome(200ms).isEmpty());
+}
+
+TEST_F(NetLinkTest, AServerThatReadsSlowlyGetsTheWholeRowByteForByteAndTheLinkStaysUp)
+{
+    LoopbackListener listener;
+    listener.ShrinkReceiveBuffers();
+    NetTestLink link(listener.Port());
+    link.m_nNetStallLimitMs = 500;
+    auto peer = Connect(link, listener);
+    ASSERT_TRUE(peer);
+
+    const QByteArray expected = vx::ToGbk(LongRow());
+    vx::DebugSender debug(link, [](int) { return vx::DebugSender::Row(); });
+    debug.SendRow({LongRow(), false});
+    // A few hundred bytes at a time, with pauses far below the limit; the whole row takes longer
+    // than the limit.
+    QByteArray got;
+    const auto start = Clock::now();
+    while (got.size() < expected.size()) {
+        const QByteArray piece = peer->Read(300, 5s);
+        if (piece.isEmpty())
+            break;
+        got += piece;
+        std::this_thread::sleep_for(15ms);
+    }
+    EXPECT_GT(Clock::now() - start, 500ms);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected);
+    Settle();
+    EXPECT_TRUE(link.m_bNetConnected);
+    EXPECT_EQ(link.m_nNetSendFailures, 0);
+    link.SendWallCommand(0, 0, QStringLiteral("11"));
+    EXPECT_EQ(peer->Read(11), kBroadcast11);
 }
 
 // An attempt's tries scripted: those before nStandsAt are refused, as while the server does not

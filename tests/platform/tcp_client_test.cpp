@@ -1,13 +1,16 @@
 // The TCP client against loopback peers made here: connecting (at once, refused, held in a full
-// backlog), whole sends to slow and stalled readers, resets without SIGPIPE, receiving, and the wake
-// that ends every wait.
+// backlog, to the unspecified address), whole sends to slow and stalled readers, the stall limit and
+// the reset of a stalled connection, resets without SIGPIPE, receiving, and the wake that ends every
+// wait.
 #include "platform/tcp_client.h"
 
 #include "platform/ipv4_address.h"
 #include "support/loopback_peer.h"
 
 #include <QByteArray>
+#include <cerrno>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -129,6 +132,20 @@ TEST(TcpClientTest, RefusedConnectionFailsEachTry)
     EXPECT_NE(client.lastError(), 0);
 }
 
+TEST(TcpClientTest, TheUnspecifiedAddressFailsEveryTryAtOnceAndReachesNoOne)
+{
+    // The system would take 0.0.0.0 for this host and reach the listener.
+    vxtest::LoopbackListener listener;
+    TcpClient client;
+    ASSERT_TRUE(client.open());
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(client.connectStep(vx::InetAddr(QStringLiteral("0.0.0.0")), listener.Port()),
+                  TcpClient::ConnectStep::Failed);
+    EXPECT_EQ(client.lastError(), EADDRNOTAVAIL);
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_FALSE(listener.WaitPending(100ms));
+}
+
 TEST(TcpClientTest, WakeEndsAConnectThatTheServerHoldsAndEveryLaterWait)
 {
     // A backlog that one connection fills: the next one stays unanswered.
@@ -174,6 +191,37 @@ TEST_F(ConnectedClientTest, SendPutsEveryByteOnTheWireForASlowReader)
     EXPECT_TRUE(got == big);
 }
 
+TEST(TcpClientTest, SendToAReaderThatTakesBytesInPausesGoesOnLongPastTheStallLimit)
+{
+    vxtest::LoopbackListener listener;
+    listener.ShrinkReceiveBuffers();
+    TcpClient client;
+    ASSERT_TRUE(client.open());
+    ASSERT_EQ(ConnectWithin(client, listener.Port()), TcpClient::ConnectStep::Connected);
+    auto peer = listener.Accept();
+    ASSERT_TRUE(peer);
+
+    // About a second and a half of reading in small pieces, each pause far below the limit.
+    const QByteArray text = Pattern(48 * 1024);
+    QByteArray got;
+    std::thread reader([&] {
+        while (got.size() < text.size()) {
+            const QByteArray piece = peer->Read(512, 5s);
+            if (piece.isEmpty())
+                break;
+            got += piece;
+            std::this_thread::sleep_for(15ms);
+        }
+    });
+    const auto start = Clock::now();
+    EXPECT_TRUE(client.send(text, 500ms));
+    const auto took = Clock::now() - start;
+    reader.join();
+    EXPECT_GT(took, 500ms); // a limit on the whole send would have ended it
+    EXPECT_EQ(got.size(), text.size());
+    EXPECT_TRUE(got == text);
+}
+
 TEST_F(ConnectedClientTest, SendToAReaderThatNeverReadsEndsAtTheDeadlineOrAtTheWake)
 {
     peer->ShrinkReceiveBuffer();
@@ -184,6 +232,7 @@ TEST_F(ConnectedClientTest, SendToAReaderThatNeverReadsEndsAtTheDeadlineOrAtTheW
     const auto took = Clock::now() - start;
     EXPECT_GE(took, 250ms);
     EXPECT_LT(took, 5s);
+    EXPECT_EQ(client.lastError(), ETIMEDOUT);
 
     std::thread waker([&] {
         std::this_thread::sleep_for(50ms);
@@ -193,6 +242,41 @@ TEST_F(ConnectedClientTest, SendToAReaderThatNeverReadsEndsAtTheDeadlineOrAtTheW
     EXPECT_FALSE(client.send(big, 60s));
     EXPECT_LT(Clock::now() - start, 5s);
     waker.join();
+}
+
+TEST(TcpClientTest, AStalledConnectionIsResetOnCloseSoTheRestNeverArrivesLate)
+{
+    vxtest::LoopbackListener listener;
+    listener.ShrinkReceiveBuffers();
+    auto client = std::make_unique<TcpClient>();
+    ASSERT_TRUE(client->open());
+    ASSERT_EQ(ConnectWithin(*client, listener.Port()), TcpClient::ConnectStep::Connected);
+    auto peer = listener.Accept();
+    ASSERT_TRUE(peer);
+
+    // 30 000 bytes are more than the small buffers on both sides hold.
+    const QByteArray row = Pattern(30000);
+    EXPECT_FALSE(client->send(row, 200ms));
+    client.reset();
+    // The peer reads again: what its buffer held, then the reset, never the whole text.
+    QByteArray got;
+    char buffer[4096];
+    ssize_t n;
+    int error = 0;
+    for (;;) {
+        n = ::recv(peer->Fd(), buffer, sizeof buffer, 0);
+        if (n > 0) {
+            got.append(buffer, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        error = n < 0 ? errno : 0;
+        break;
+    }
+    EXPECT_LT(got.size(), row.size());
+    EXPECT_TRUE(row.startsWith(got));
+    EXPECT_EQ(error, ECONNRESET);
 }
 
 TEST_F(ConnectedClientTest, SendAfterThePeerResetFailsWithoutEndingTheProcess)

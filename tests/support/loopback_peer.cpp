@@ -147,6 +147,13 @@ LoopbackListener::~LoopbackListener()
     Close();
 }
 
+void LoopbackListener::ShrinkReceiveBuffers()
+{
+    // Accepted connections take the listener's buffer size, and their first window from it.
+    const int size = 4096;
+    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+}
+
 std::unique_ptr<PeerConnection> LoopbackListener::Accept(std::chrono::milliseconds limit)
 {
     if (m_fd < 0 || !WaitReadable(m_fd, int(limit.count())))

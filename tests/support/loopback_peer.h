@@ -46,6 +46,10 @@ public:
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     uint16_t Port() const { return m_port; }
+    // Connections made from now on start with a small receive buffer: one that is never read holds
+    // the sender up after a few kilobytes, as a stalled server does (a buffer shrunk after the
+    // accept still takes the tens of kilobytes of window it offered at first).
+    void ShrinkReceiveBuffers();
     // The next connection within the limit, or null.
     std::unique_ptr<PeerConnection> Accept(std::chrono::milliseconds limit = std::chrono::seconds(10));
     // True when a connection waits to be accepted within the limit.
