@@ -2,6 +2,7 @@
 #include "kit/message_box.h"
 
 #include "i18n/ui_text.h"
+#include "res/string_ids.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -15,6 +16,13 @@ MessageBoxRecorder* g_recorder = nullptr;
 void ShowInfoMessage(QWidget* owner, uint32_t msgId)
 {
     ShowInfoText(owner, GetUiText(msgId));
+}
+
+bool ReportSettingsSaved(QWidget* owner, bool bSaved)
+{
+    if (!bSaved)
+        ShowInfoMessage(owner, IDS_SETTINGS_NOT_SAVED);
+    return bSaved;
 }
 
 void ShowInfoText(QWidget* owner, const QString& text)

@@ -145,7 +145,8 @@ public:
     void CloseAllPorts();
     void ClosePort(int nPort);
     void LoadPortSettings();
-    void SavePortSettings();
+    // False when Setting.ini did not take the port settings; the ports keep them for the run.
+    bool SavePortSettings();
 
     // Threads and their news.
     void StartPortThreads(int nPort);

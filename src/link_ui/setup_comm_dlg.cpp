@@ -4,6 +4,7 @@
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "kit/message_box.h"
 #include "link/server_search.h"
 #include "link_ui/ipv4_address_edit.h"
 #include "link/wall_link.h"
@@ -217,8 +218,10 @@ void CSetupCommDlg::OnConfirm()
     if (m_serverAddr->IsModified())
         theApp.m_strNetIPaddr = m_serverAddr->Text();
     EndDialog(IDOK);
-    m_link.SavePortSettings();
+    const bool bSaved = m_link.SavePortSettings();
     m_link.TogglePorts();
+    // The ports run with the new settings either way; the box comes after, so nothing waits on it.
+    vx::ReportSettingsSaved(parentWidget(), bSaved);
 }
 
 void CSetupCommDlg::done(int result)

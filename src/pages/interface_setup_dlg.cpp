@@ -205,10 +205,12 @@ void CInterfaceSetupDlg::OnConfirm()
         m_view.RequestCommandUpdate();
     }
     EndDialog(IDOK);
-    theApp.SaveWindowTitle();
+    const bool bTitleSaved = theApp.SaveWindowTitle();
     m_view.Frame().UpdateFrameTitle();
     m_view.SetupWallGrid();
-    m_view.SaveWallSize();
+    const bool bSizeSaved = m_view.SaveWallSize();
+    // The new title and size are in force either way; the box comes last so that nothing waits on it.
+    vx::ReportSettingsSaved(m_view.window(), bTitleSaved && bSizeSaved);
 }
 
 void CInterfaceSetupDlg::OnChooseLogo()
@@ -276,21 +278,21 @@ void CInterfaceSetupDlg::OnSkipLogin()
 {
     const bool bSkip = GetDlgItem<QCheckBox>(IDC_IFACE_SKIP_LOGIN)->isChecked();
     theApp.m_settings.m_strSkipLoginUi = bSkip ? QStringLiteral("1") : QStringLiteral("0");
-    theApp.SaveSkipLoginUi();
+    vx::ReportSettingsSaved(this, theApp.SaveSkipLoginUi());
 }
 
 void CInterfaceSetupDlg::OnMode15x15()
 {
     theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
     FillControls();
-    theApp.SaveUiUnitMode();
+    vx::ReportSettingsSaved(this, theApp.SaveUiUnitMode());
 }
 
 void CInterfaceSetupDlg::OnMode7x31()
 {
     theApp.m_settings.m_strUiUnitMode = QStringLiteral("1");
     FillControls();
-    theApp.SaveUiUnitMode();
+    vx::ReportSettingsSaved(this, theApp.SaveUiUnitMode());
 }
 
 void CInterfaceSetupDlg::OnUnitColors()

@@ -4,6 +4,7 @@
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
+#include "kit/message_box.h"
 #include "matrix/matrix_output_mapping.h"
 #include "platform/profile_file.h"
 #include "res/control_ids.h"
@@ -183,7 +184,7 @@ void CMatrixSetupDlg::OnOkButton()
     m_gridCtrl.CommitOpenEdit();
     ApplyManualMapping();
     EndDialog(IDOK);
-    m_view.ApplyMatrixSetup();
+    vx::ReportSettingsSaved(m_view.window(), m_view.ApplyMatrixSetup());
 }
 
 void CMatrixSetupDlg::OnForwardNumbering()

@@ -2,6 +2,7 @@
 #include "pages/scene_rename_dlg.h"
 
 #include "kit/line_entry.h"
+#include "kit/message_box.h"
 #include "pages/control_names.h"
 #include "pages/scene_seup_dlg.h"
 #include "platform/profile_file.h"
@@ -51,8 +52,11 @@ void CSceneRenameDlg::OnModify()
     const int selected = m_page->SceneList()->currentIndex();
     if (selected >= 0 && selected < vx::kSceneCount) {
         m_page->m_strSceneNames[selected] = vx::SceneNameFromInput(m_edtName->text());
-        m_page->SaveSceneName();
+        const bool bSaved = m_page->SaveSceneName();
         m_page->RefillSceneList();
+        EndDialog(IDOK);
+        vx::ReportSettingsSaved(m_page, bSaved);
+        return;
     }
     EndDialog(IDOK);
 }

@@ -2,6 +2,7 @@
 #include "pages/timer_func_form.h"
 
 #include "app/vexilo_app.h"
+#include "kit/message_box.h"
 #include "link/queued_batch.h"
 #include "link/wall_link.h"
 #include "pages/control_names.h"
@@ -225,7 +226,7 @@ vx::TimerPageValues CTimerFuncForm::CurrentValues() const
 void CTimerFuncForm::SaveTimerSettings()
 {
     vx::TimerValuesToSettings(CurrentValues(), theApp.m_settings.m_timer);
-    theApp.SaveTimerConfig();
+    vx::ReportSettingsSaved(this, theApp.SaveTimerConfig());
 }
 
 void CTimerFuncForm::UpdateControlStates()

@@ -57,6 +57,10 @@ inline constexpr uint32_t IDS_LOGO_NOT_PICTURE = 40241;
 inline constexpr uint32_t IDS_LOGO_NOT_SAVED = 40242;
 // A board type that Setting.ini did not take: the program stays as it is.
 inline constexpr uint32_t IDS_BOARD_TYPE_NOT_SAVED = 40243;
+// A change that Setting.ini did not take: it stays in force until the program ends.
+inline constexpr uint32_t IDS_SETTINGS_NOT_SAVED = 40244;
+// A language that Setting.ini did not take would be lost by the restart: the program stays as it is.
+inline constexpr uint32_t IDS_LANGUAGE_NOT_SAVED = 40245;
 
 // The debug window's auto-send interval: outside 100..10000, or no number at all.
 inline constexpr uint32_t IDS_INTERVAL_RANGE = 40200;

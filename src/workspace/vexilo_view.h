@@ -87,7 +87,8 @@ public:
 
     // Unit grid and wall status panes (vexilo_view_grid.cpp).
     void LoadWallSize();
-    void SaveWallSize();
+    // False when Setting.ini did not take the size; the view keeps it for the run.
+    bool SaveWallSize();
     void SetupWallGrid();
     void LayoutWallGrid();
     void LoadGridGeometry();
@@ -176,8 +177,9 @@ public:
     const QTimer& CycleTimer() const { return m_cycleTimer; }
     // What the matrix setup's OK and the OK of a rename from the ribbon end with: the matrix sections
     // of Setting.ini, then the source trees, the matrix pane, the queue period (the Delay may have
-    // changed), the matrix-input page and the grid's route texts.
-    void ApplyMatrixSetup();
+    // changed), the matrix-input page and the grid's route texts. False when the file did not take
+    // the sections; everything else is applied all the same.
+    bool ApplyMatrixSetup();
 
     // Update rules and the link's status (vexilo_view_update.cpp).
     void OnUpdateLinkCommand(vx::CommandUi& ui);

@@ -18,10 +18,11 @@ void CVexiloView::LoadWallSize()
     ShowWallSizePane();
 }
 
-void CVexiloView::SaveWallSize()
+bool CVexiloView::SaveWallSize()
 {
-    theApp.SavePanelConfig();
+    const bool bSaved = theApp.SavePanelConfig();
     ShowWallSizePane();
+    return bSaved;
 }
 
 void CVexiloView::ShowWallSizePane()
