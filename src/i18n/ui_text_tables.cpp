@@ -170,6 +170,8 @@ constexpr UiTextEntry kMsgTextRows[] = {
     // The debug window's auto-send interval, refused.
     {40200, "请输入 100 到 10000 之间的整数。", "Please enter an integer between 100 and 10000."},
     {40201, "请输入一个整数。", "Please enter an integer."},
+    // The server address box: a field over 255 was set to 255.
+    {40202, "请输入 0 到 255 之间的整数。", "Please enter an integer between 0 and 255."},
 };
 
 // Keyed by dialog control id; grouped by the dialog that owns the controls.

@@ -4,6 +4,7 @@
 #include "i18n/ui_text.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace vx {
 
@@ -31,6 +32,9 @@ void ShowFrameworkMessage(QWidget* owner, const QString& text)
 void RunMessageBox(QMessageBox& box)
 {
     box.setTextFormat(Qt::PlainText);
+    // The box opens with its button in focus, whatever had the focus in its owner: Enter answers it.
+    if (box.defaultButton() == nullptr && !box.buttons().isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(box.buttons().front()));
     if (g_recorder != nullptr) {
         g_recorder->m_shown.push_back({box.parentWidget(), box.windowTitle(), box.text(), box.standardButtons(),
                                        box.icon(), box.textFormat()});

@@ -23,6 +23,8 @@ class QToolButton;
 
 namespace vx {
 
+class RibbonKeyTips;
+
 class RibbonBar : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +65,7 @@ public:
     QMenu* applicationMenu() const { return m_appMenu; }
 
     QIcon categoryIcon(int image) const;
+    RibbonKeyTips& keyTips() { return *m_keyTips; }
 
 protected:
     // The context menu request; true means handled. Nothing here offers a menu.
@@ -107,6 +110,7 @@ private:
     std::map<CommandId, QPointer<QLineEdit>> m_edits;
     std::map<CommandId, QPointer<QComboBox>> m_combos;
     bool m_building = false;
+    RibbonKeyTips* m_keyTips = nullptr; // a child object: goes with the ribbon
 };
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "kit/ribbon_model.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace vx {
@@ -169,6 +170,98 @@ std::vector<CommandId> RibbonModel::commandIds() const
             add(e.id);
     }
     return ids;
+}
+
+namespace {
+
+// The keys of one level, handed out in order.
+class KeyLevel {
+public:
+    void reserve(const QString& key)
+    {
+        if (!key.isEmpty())
+            m_taken.insert(key.toUpper());
+    }
+
+    // The first free key among the source's word initials, then its other letters and digits, then
+    // the digits 1 to 9 and the letters A to Z.
+    QString take(const QString& source)
+    {
+        QString candidates;
+        bool wordStart = true;
+        for (QChar c : source) {
+            const bool usable = c.unicode() < 128 && c.isLetterOrNumber();
+            if (usable && wordStart)
+                candidates += c.toUpper();
+            wordStart = !usable;
+        }
+        for (QChar c : source) {
+            if (c.unicode() < 128 && c.isLetterOrNumber())
+                candidates += c.toUpper();
+        }
+        candidates += QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        for (QChar c : candidates) {
+            const QString key(c);
+            if (!m_taken.contains(key)) {
+                m_taken.insert(key);
+                return key;
+            }
+        }
+        return QString(); // more than 35 at one level: the rest have none
+    }
+
+private:
+    std::set<QString> m_taken;
+};
+
+void AssignCategoryKeys(RibbonCategory& category, const std::function<QString(CommandId)>& englishText)
+{
+    KeyLevel level;
+    std::set<CommandId> seen;
+    for (const RibbonPanel& panel : category.panels) {
+        for (const RibbonElement& e : panel.elements)
+            level.reserve(e.keyTip);
+    }
+    for (RibbonPanel& panel : category.panels) {
+        for (RibbonElement& e : panel.elements) {
+            const bool reachable = e.kind == RibbonElementKind::Button || e.kind == RibbonElementKind::Edit ||
+                                   e.kind == RibbonElementKind::Combo;
+            if (!reachable || e.id == 0 || !e.keyTip.isEmpty())
+                continue;
+            // An id standing twice in one category is one element to the keyboard.
+            if (!seen.insert(e.id).second)
+                continue;
+            const QString english = englishText ? englishText(e.id) : QString();
+            e.keyTip = level.take(english.isEmpty() ? e.text : english);
+        }
+    }
+}
+
+} // namespace
+
+void RibbonModel::assignKeyTips(const std::function<QString(CommandId)>& englishText)
+{
+    KeyLevel top;
+    top.reserve(m_main.keyTip);
+    for (const auto& cat : m_categories)
+        top.reserve(cat->keyTip);
+    for (const RibbonTabButton& tb : m_tabButtons)
+        top.reserve(tb.keyTip);
+    if (m_main.keyTip.isEmpty())
+        m_main.keyTip = top.take(m_main.keySource);
+    for (const auto& cat : m_categories) {
+        if (cat->keyTip.isEmpty())
+            cat->keyTip = top.take(cat->keySource.isEmpty() ? cat->name : cat->keySource);
+    }
+    for (RibbonTabButton& tb : m_tabButtons) {
+        if (!tb.keyTip.isEmpty())
+            continue;
+        const QString english = tb.id != 0 && englishText ? englishText(tb.id) : QString();
+        tb.keyTip = top.take(english.isEmpty() ? tb.text : english);
+    }
+    AssignCategoryKeys(m_main, englishText);
+    for (const auto& cat : m_categories)
+        AssignCategoryKeys(*cat, englishText);
 }
 
 } // namespace vx

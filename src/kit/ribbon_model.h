@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct RibbonElement {
     QString value{};       // edits: current text; kept in step with the widget
     QStringList items{};   // combos
     int selected = 0;      // combos: current item
+    QString keyTip{};      // the key that reaches it while the key tips are shown; see assignKeyTips
 
     // A button with an image stands large in its panel; everything else is a small element.
     bool isLarge() const { return kind == RibbonElementKind::Button && image >= 0; }
@@ -53,6 +55,8 @@ struct RibbonCategory {
     int contextColor = 0; // 1 red, 2 orange, ...
     bool visible = true;
     std::vector<RibbonPanel> panels;
+    QString keySource; // the English text its tab's key tip is drawn from; empty: its name
+    QString keyTip;
 
     RibbonPanel& addPanel(const QString& panelName);
     void removeAllPanels() { panels.clear(); }
@@ -67,6 +71,7 @@ struct RibbonTabButton {
     int panelImage = -1;
     std::vector<RibbonElement> menu; // buttons only
     bool exclusiveMenu = false;      // the menu's items are one choice: radio marks
+    QString keyTip;
 };
 
 class RibbonModel {
@@ -101,6 +106,13 @@ public:
     const RibbonElement* findVisibleElement(CommandId id) const;
     // Every command id that some element of the model issues, each once, in model order.
     std::vector<CommandId> commandIds() const;
+
+    // Gives every tab, tab-row button and element without a key tip one: a letter of its English text
+    // (the text of its command id that englishText answers, else its own text), else a free digit, so
+    // the keys are the same in both languages. Keys are unique per level: the application button, the
+    // tabs and the tab-row buttons are one level, the elements of each category another. A key given
+    // beforehand is kept and taken by nothing else; run again after panels were added.
+    void assignKeyTips(const std::function<QString(CommandId)>& englishText);
 
 private:
     RibbonCategory m_main;

@@ -76,6 +76,8 @@ bool CUnitColorMgrDlg::OnInitDialog()
     setFixedSize(width(), m_colorBar->geometry().bottom() + 1 + kBottomMargin);
     m_colorBar->SetSelectedIndex(0);
     m_colorBar->show();
+    // The palette is what the window manages; it has no label of its own.
+    m_colorBar->setAccessibleName(windowTitle());
     return true;
 }
 

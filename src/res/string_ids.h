@@ -61,6 +61,8 @@ inline constexpr uint32_t IDS_BOARD_TYPE_NOT_SAVED = 40243;
 // The debug window's auto-send interval: outside 100..10000, or no number at all.
 inline constexpr uint32_t IDS_INTERVAL_RANGE = 40200;
 inline constexpr uint32_t IDS_INTERVAL_NOT_INTEGER = 40201;
+// The server address box: a field was given more than 255 and holds 255 instead.
+inline constexpr uint32_t IDS_ADDRESS_FIELD_RANGE = 40202;
 
 // Status panes and link state
 inline constexpr uint32_t IDS_STATUS_UNITS_PREFIX = 40047;

@@ -284,7 +284,7 @@ protected:
     void AppendDebugRxText(const QString& piece) override;
     int DebugRxLineCount() const override;
     void ClearDebugRxText() override;
-    void ShowDebugRxCount(int nCount) override;
+    void ShowDebugRxCount(qint64 nCount) override;
     void ShowDebugTxCount(int nCount) override;
     // IDT_MATRIX_CYCLE: a precise timer (CycleTimer() shows it); tests step the cycle by calling OnTimer.
     void ArmCycleTimer(uint32_t nPeriodMs);

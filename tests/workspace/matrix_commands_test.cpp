@@ -376,16 +376,20 @@ TEST_F(MatrixCommandsTest, IdEditStoresTheAddressAndRewritesOnlyTheAddrKeys)
         EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7") << text;
     }
     EXPECT_EQ(Ini(), expected);
-    // A number pasted with the line break it was copied with is no number of the range either.
+    // A number pasted with the line break it was copied with is taken up to the break, as a one-line
+    // edit takes a paste; the address typed again afterwards leaves the file as it was.
     QLineEdit* edit = Edit(ID_MATRIX_ID_SWITCH);
     QApplication::clipboard()->setText(QStringLiteral("8\n"));
     edit->setFocus();
     edit->selectAll();
     edit->paste();
-    ASSERT_EQ(edit->text(), "8\n");
+    ASSERT_EQ(edit->text(), "8");
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(edit->text(), "7");
+    EXPECT_EQ(edit->text(), "8");
+    EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "8");
+    Type(ID_MATRIX_ID_SWITCH, QStringLiteral("7"));
     EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7");
+    EXPECT_EQ(Ini(), expected);
 
     // Under an HDMI source the edit is the HDMI matrix's address alone.
     theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI"));
