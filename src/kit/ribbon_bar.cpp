@@ -5,6 +5,7 @@
 #include "kit/line_entry.h"
 #include "kit/ribbon_key_tips.h"
 #include "kit/visual_style.h"
+#include "kit/wheel_guard.h"
 #include "platform/profile_file.h"
 #include "res/string_ids.h"
 
@@ -479,6 +480,8 @@ QWidget* RibbonBar::makeCombo(RibbonElement& element)
     // At least the given width, and wide enough for the longest item in either language.
     combo->setFixedWidth(std::max(element.width, combo->sizeHint().width()));
     combo->setContextMenuPolicy(Qt::NoContextMenu);
+    // The mode it picks is stored at once; a wheel passing over it must not pick one.
+    GuardWheel(combo);
     const CommandId id = element.id;
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, id](int index) {
         if (RibbonElement* e = m_model.findVisibleElement(id))

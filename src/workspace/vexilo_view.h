@@ -218,6 +218,8 @@ public:
     void SetWindowSource(int nWindow, const QString& name);
     void StoreWindowRelativeRect(int nWindow);
     void RescaleWindows();
+    // Puts a window where its stored fractions fall on a grid of that client size.
+    void PlaceWindowOnGrid(int nWindow, QSize client);
     // The wall as the windows see it: units, half units and the grid's client size.
     vx::WallGeometry WindowWall() const;
     // The grid's client origin in the view, where the windows' coordinates start.
