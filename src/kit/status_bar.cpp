@@ -1,6 +1,8 @@
 // Status panes and their clicks. UI thread only.
 #include "kit/status_bar.h"
 
+#include "kit/window_text.h"
+
 #include <algorithm>
 
 #include <QAction>
@@ -28,14 +30,14 @@ void StatusPane::SetText(const QString& text)
 {
     setText(text);
     if (m_bElide)
-        setToolTip(text);
+        SetPlainToolTip(this, text);
 }
 
 void StatusPane::ElideWhenShort()
 {
     m_bElide = true;
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setToolTip(text());
+    SetPlainToolTip(this, text());
     updateGeometry();
 }
 

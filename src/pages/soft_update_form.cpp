@@ -3,6 +3,7 @@
 
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
+#include "kit/window_text.h"
 #include "link/firmware_upgrade.h"
 #include "pages/control_names.h"
 #include "pages/note_label.h"
@@ -95,7 +96,7 @@ bool CSoftUpdateForm::OnInitDialog()
     // disabled, so they cannot be scrolled.
     for (QLineEdit* edit : {m_editDiskState, m_editFilePath}) {
         edit->setCursorPosition(0);
-        edit->setToolTip(edit->text());
+        vx::SetPlainToolTip(edit, edit->text());
         FitTextToEdit(edit);
     }
     // The disk's state is named by the path label above it, the file by the button that fills it.
@@ -108,6 +109,6 @@ void CSoftUpdateForm::OnSelectFile()
     const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TQ38(*.bin)"));
     if (!path.isEmpty()) {
         m_editFilePath->setText(path);
-        m_editFilePath->setToolTip(path);
+        vx::SetPlainToolTip(m_editFilePath, path);
     }
 }
