@@ -172,10 +172,7 @@ void RibbonBar::followEnabled(QWidget* widget, CommandId id)
 void RibbonBar::RecalcLayout()
 {
     // Keys for what was added since the last layout; the others keep theirs.
-    m_model.assignKeyTips([](CommandId id) {
-        const UiTextEntry* row = FindUiTextEntry(g_msgTextTable, id);
-        return row ? QString::fromUtf8(row->m_strEn) : QString();
-    });
+    m_model.assignKeyTips(GetEnglishUiText);
     buildApplicationMenu();
     buildTabs();
     buildTabRow();
