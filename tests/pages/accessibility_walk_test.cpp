@@ -177,9 +177,10 @@ TEST_F(AccessibilityWalkTest, LongTextsFitAndThePortListGivesWayAtTheSmallestWin
                 // Its text fits, and no other radio starts within it.
                 EXPECT_GE(radio->width(), radio->sizeHint().width()) << radio->text().toStdString();
                 for (QRadioButton* other : radios) {
-                    if (other != radio)
+                    if (other != radio) {
                         EXPECT_FALSE(radio->geometry().intersects(other->geometry()))
                             << radio->text().toStdString() << " / " << other->text().toStdString();
+                    }
                 }
             }
         }
