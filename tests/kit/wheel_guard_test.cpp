@@ -3,6 +3,8 @@
 // Real wheel events, sent to the control. Every window is closed.
 #include "kit/wheel_guard.h"
 
+#include "support/wheel_notch.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -13,7 +15,6 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,7 @@
 
 namespace {
 
-// One notch of the wheel over the middle of the widget; down when the delta is negative.
-void Notch(QWidget* widget, int delta)
-{
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
-}
+using vxtest::WheelNotch;
 
 struct Kind {
     const char* name;
@@ -112,12 +106,12 @@ TEST_F(WheelGuardTest, AnUnfocusedControlScrollsThePageAndAFocusedOneTurns)
 
         m_other->setFocus();
         ASSERT_FALSE(control->hasFocus());
-        Notch(control, -120);
-        Notch(control, -120);
+        WheelNotch(control, -120);
+        WheelNotch(control, -120);
         EXPECT_EQ(kind.value(control), before);
         EXPECT_GT(Scroll()->value(), 0);
         const int scrolled = Scroll()->value();
-        Notch(control, 120);
+        WheelNotch(control, 120);
         EXPECT_EQ(kind.value(control), before);
         EXPECT_LT(Scroll()->value(), scrolled);
 
@@ -125,7 +119,7 @@ TEST_F(WheelGuardTest, AnUnfocusedControlScrollsThePageAndAFocusedOneTurns)
         control->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(control->hasFocus());
         const int at = Scroll()->value();
-        Notch(control, 120);
+        WheelNotch(control, 120);
         EXPECT_NE(kind.value(control), before);
         EXPECT_EQ(Scroll()->value(), at);
         m_area.reset();
@@ -138,7 +132,7 @@ TEST_F(WheelGuardTest, ScrollBarsAndOtherWidgetsKeepTheirWheel)
     bar.setRange(0, 100);
     bar.setFocusPolicy(Qt::WheelFocus);
     vx::GuardChoiceWheel(&bar);
-    Notch(&bar, -120);
+    WheelNotch(&bar, -120);
     EXPECT_GT(bar.value(), 0);
     EXPECT_EQ(bar.focusPolicy(), Qt::WheelFocus);
 

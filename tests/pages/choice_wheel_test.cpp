@@ -13,6 +13,7 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "support/wait_until.h"
+#include "support/wheel_notch.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -23,19 +24,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void Notch(QWidget* widget, int delta)
-{
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
-}
+using vxtest::WheelNotch;
 
 bool IsChoice(QWidget* w)
 {
@@ -81,7 +75,7 @@ Sweep TurnOverChoices(QWidget* root)
         ++sweep.turned;
         const QString before = ValueOf(control);
         for (int delta : {-120, -120, 120, 120}) {
-            Notch(control, delta);
+            WheelNotch(control, delta);
             if (ValueOf(control) != before) {
                 sweep.moved << NameOf(control) + QStringLiteral(": ") + before + QStringLiteral(" -> ") + ValueOf(control);
                 break;
@@ -163,7 +157,7 @@ TEST_F(ChoiceWheelTest, NoPageOrRibbonChoiceMovesOrSendsUnderTheWheelAndATallPag
         QWidget* size = vx::FindDlgItem(&Bar().m_subtitlePage, IDC_SUBTITLE_SIZE);
         ASSERT_NE(size, nullptr);
         const QString sizeBefore = ValueOf(size);
-        Notch(size, -120);
+        WheelNotch(size, -120);
         EXPECT_GT(scroll->value(), 0);
         EXPECT_EQ(ValueOf(size), sizeBefore);
         EXPECT_TRUE(PeerStaysQuiet(100));
@@ -188,7 +182,7 @@ TEST_F(ChoiceWheelTest, NoPageOrRibbonChoiceMovesOrSendsUnderTheWheelAndATallPag
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame.get()));
         temperature->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(temperature->hasFocus());
-        Notch(temperature, -120);
+        WheelNotch(temperature, -120);
         EXPECT_EQ(temperature->currentIndex(), 1);
         EXPECT_EQ(ReadFrameHex(), SelectedUnitsFrame(QStringLiteral("7701")));
         m_frame.reset();
