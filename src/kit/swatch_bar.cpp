@@ -55,7 +55,6 @@ QString SwatchName(const QColor& color)
     return QStringLiteral("(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 
-
 SwatchBar::SwatchBar(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);

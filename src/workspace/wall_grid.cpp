@@ -35,10 +35,10 @@ namespace {
 // gets a frame of its own instead of the style's focus rectangle, which is a faint dotted line that
 // vanishes on some unit colours and selection colours. A unit's text carries matrix input names of
 // up to 259 bytes; centred on one line in a cell a few dozen pixels wide, all but its middle is cut
-// off. The style lays such a line out
-// again for every paint, several times over, which made a repaint of the wall cost tens of
-// milliseconds; here a line wider than its cell is laid out once per text, and of its glyphs only
-// those that can reach the cell are drawn, clipped to the cell, where the style would put them.
+// off. The style lays such a line out again for every paint, several times over, which made a
+// repaint of the wall cost tens of milliseconds; here a line wider than its cell is laid out once
+// per text, and of its glyphs only those that can reach the cell are drawn, clipped to the cell,
+// where the style would put them.
 class UnitCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
