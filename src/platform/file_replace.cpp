@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <limits>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -101,6 +103,27 @@ bool IsTemporaryNameOf(const QString& candidate, const QString& name)
     return allDigits(rest.left(dash)) && allDigits(rest.mid(dash + 1));
 }
 
+// The process id a temporary name carries, 0 where it is not one of the names a replace makes.
+pid_t WriterOfTemporary(const QString& candidate, const QString& name)
+{
+    if (!IsTemporaryNameOf(candidate, name))
+        return 0;
+    QStringView rest = QStringView(candidate).mid(name.size() + qsizetype(sizeof kTempMark) - 1);
+    if (const qsizetype dash = rest.indexOf(u'-'); dash >= 0)
+        rest = rest.left(dash);
+    bool ok = false;
+    const long pid = rest.toLong(&ok);
+    return ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid_t(pid) : 0;
+}
+
+// A console still running in the same folder may be writing its temporary file right now.
+bool IsRunningElsewhere(pid_t pid)
+{
+    if (pid == ::getpid())
+        return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 } // namespace
 
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, LinkHandling links)
@@ -174,7 +197,8 @@ int RemoveStaleTemporaries(const QString& path)
     const QStringList candidates =
         folder.entryList({name + QLatin1String(kTempMark) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& candidate : candidates) {
-        if (!IsTemporaryNameOf(candidate, name))
+        const pid_t writer = WriterOfTemporary(candidate, name);
+        if (writer == 0 || IsRunningElsewhere(writer))
             continue;
         const QByteArray candidateName = QFile::encodeName(folder.filePath(candidate));
         struct stat st {};

@@ -25,8 +25,8 @@ enum class LinkHandling {
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, LinkHandling links);
 
 // Removes what a replace of `path` left when its process was killed half-way: the regular files
-// beside it named "<name>.tmp-" followed by digits, optionally "-" and digits again. Nothing else
-// is touched. Returns how many it removed.
+// beside it named "<name>.tmp-" followed by digits, optionally "-" and digits again, whose process
+// (the first digits) no longer runs. Nothing else is touched. Returns how many it removed.
 int RemoveStaleTemporaries(const QString& path);
 
 } // namespace vx

@@ -296,7 +296,8 @@ TEST_F(UnsavedStartTest, AStartWhoseWriteBackFailsRunsOnWhatWasReadAndDropsAStal
 {
     writeSettings("[---LOGIN UI CONFIG---]\r\nSkipLoginUi=1\r\n[---LANGUAGE---]\r\nLanguage=1\r\n"
                   "[---USER UI SETUP---]\r\nWindowTitleEn=East wall\r\n");
-    dir.write(QStringLiteral("Setting.ini.tmp-123"), "[---HALF---]\r\nwri");
+    // Process ids above any the system hands out: the runs that left these have ended.
+    dir.write(QStringLiteral("Setting.ini.tmp-2100000123"), "[---HALF---]\r\nwri");
     dir.write(QStringLiteral("Setting.ini.tmp-old"), "not ours");
     const QByteArray before = dir.read(QStringLiteral("Setting.ini"));
     ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("Setting.ini"))).constData(), 0444), 0);

@@ -91,25 +91,29 @@ TEST_F(AccessibilityWalkTest, EveryWindowNamesEachFocusableControlOnce)
     };
     // The modal dialogs of the view's commands.
     const struct {
-        void (CVexiloView::*open)();
+        std::function<void(CVexiloView&)> open;
         const char* name;
     } modals[] = {
-        {&CVexiloView::OnSetupComm, "communication setup"},
-        {&CVexiloView::OnSetupInterface, "interface setup"},
-        {&CVexiloView::OnSetupMatrix, "matrix setup"},
-        {&CVexiloView::OnMatrixRename, "matrix input rename"},
+        {[](CVexiloView& view) { view.OnSetupComm(); }, "communication setup"},
+        {[](CVexiloView& view) { view.OnSetupInterface(); }, "interface setup"},
+        {[](CVexiloView& view) { view.OnSetupMatrix(); }, "matrix setup"},
+        {[](CVexiloView& view) { view.OnMatrixRename(); }, "matrix input rename"},
     };
     // The modeless ones, each with the pointer the view keeps.
     const struct {
-        void (CVexiloView::*open)();
-        QPointer<QWidget> CVexiloView::*dialog;
+        std::function<void(CVexiloView&)> open;
+        std::function<QWidget*(CVexiloView&)> dialog;
         const char* name;
     } modeless[] = {
-        {&CVexiloView::OnImageAdjust, &CVexiloView::m_pImageAdjustDlg, "image adjustment"},
-        {&CVexiloView::OnDebugWindow, &CVexiloView::m_pDebugDlg, "debug window"},
-        {&CVexiloView::OnSpecialSplice, &CVexiloView::m_pSpliceDlg, "special-shaped splicing"},
-        {&CVexiloView::OnBoardTypePane, &CVexiloView::m_pBoardTypeDlg, "board type"},
-        {&CVexiloView::OnUnitColorDialog, &CVexiloView::m_pUnitColorDlg, "unit colours"},
+        {[](CVexiloView& v) { v.OnImageAdjust(); }, [](CVexiloView& v) { return v.m_pImageAdjustDlg.data(); },
+         "image adjustment"},
+        {[](CVexiloView& v) { v.OnDebugWindow(); }, [](CVexiloView& v) { return v.m_pDebugDlg.data(); }, "debug window"},
+        {[](CVexiloView& v) { v.OnSpecialSplice(); }, [](CVexiloView& v) { return v.m_pSpliceDlg.data(); },
+         "special-shaped splicing"},
+        {[](CVexiloView& v) { v.OnBoardTypePane(); }, [](CVexiloView& v) { return v.m_pBoardTypeDlg.data(); },
+         "board type"},
+        {[](CVexiloView& v) { v.OnUnitColorDialog(); }, [](CVexiloView& v) { return v.m_pUnitColorDlg.data(); },
+         "unit colours"},
     };
 
     for (uint8_t language : {uint8_t(0), uint8_t(1)}) {
@@ -129,10 +133,10 @@ TEST_F(AccessibilityWalkTest, EveryWindowNamesEachFocusableControlOnce)
         }
 
         for (const auto& modal : modals)
-            ExpectModal([&] { (m_view->*modal.open)(); }, QString::fromLatin1(modal.name) + in);
+            ExpectModal([this, &modal] { modal.open(*m_view); }, QString::fromLatin1(modal.name) + in);
         for (const auto& dialog : modeless) {
-            (m_view->*dialog.open)();
-            QWidget* window = (m_view->*dialog.dialog).data();
+            dialog.open(*m_view);
+            QWidget* window = dialog.dialog(*m_view);
             Expect(window, QString::fromLatin1(dialog.name) + in);
             if (window != nullptr)
                 window->close();
@@ -140,7 +144,7 @@ TEST_F(AccessibilityWalkTest, EveryWindowNamesEachFocusableControlOnce)
         }
 
         // The administrator dialog, and the password change it opens.
-        ExpectModal([&] { m_view->OnUserAdmin(); }, QStringLiteral("administrator") + in);
+        ExpectModal([this] { m_view->OnUserAdmin(); }, QStringLiteral("administrator") + in);
         {
             CModifyPwdDlg modify(m_frame.get());
             ExpectModal([&] { modify.DoModal(); }, QStringLiteral("modify password") + in);
@@ -149,7 +153,7 @@ TEST_F(AccessibilityWalkTest, EveryWindowNamesEachFocusableControlOnce)
             CAboutDlg about(m_frame.get());
             ExpectModal([&] { about.DoModal(); }, QStringLiteral("about") + in);
         }
-        ExpectModal([&] { vx::ShowInfoMessage(m_frame.get(), 40037); }, QStringLiteral("message box") + in);
+        ExpectModal([this] { vx::ShowInfoMessage(m_frame.get(), 40037); }, QStringLiteral("message box") + in);
         {
             CUserLoginDlg login;
             ExpectModal([&] { login.DoModal(); }, QStringLiteral("login") + in);

@@ -154,21 +154,38 @@ TEST_F(FileReplaceTest, UnderAFileSizeLimitTheOldFileStaysAndTheProcessLivesEven
     EXPECT_EQ(entries(), QStringList{"Setting.ini"});
 }
 
+// The id of a process that has ended, so a temporary name carrying it is a leftover.
+QString EndedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return QString::number(child);
+}
+
 TEST_F(FileReplaceTest, OnlyLeftoversOfAReplaceOfThatNameAreRemoved)
 {
-    const char* files[] = {"Setting.ini",         "Setting.ini.tmp-123",  "Setting.ini.tmp-77-0", "Setting.ini.tmp-",
-                           "Setting.ini.tmp-1-",  "Setting.ini.tmp-1-2-3", "Setting.ini.tmp-x1",  "Setting.ini.bak",
-                           "Logo.jpg.tmp-5-1",    "setting.ini.tmp-9"};
+    const QString ended = EndedProcessId();
+    const char* files[] = {"Setting.ini",         "Setting.ini.tmp-",  "Setting.ini.tmp-1-",  "Setting.ini.tmp-1-2-3",
+                           "Setting.ini.tmp-x1",  "Setting.ini.bak",   "Logo.jpg.tmp-5-1",    "setting.ini.tmp-9"};
     for (const char* name : files)
         m_dir.write(QString::fromLatin1(name), "x");
+    m_dir.write("Setting.ini.tmp-" + ended, "x");
+    m_dir.write("Setting.ini.tmp-" + ended + "-0", "x");
+    // A console still running in the same folder may be writing this one now.
+    const QString running = QStringLiteral("Setting.ini.tmp-%1-0").arg(::getppid());
+    m_dir.write(running, "x");
     m_dir.write("elsewhere", "not a leftover");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Setting.ini.tmp-8"));
     ASSERT_TRUE(QFile::link(path("elsewhere"), path("Setting.ini.tmp-9")));
 
     EXPECT_EQ(vx::RemoveStaleTemporaries(path("Setting.ini")), 2);
-    EXPECT_EQ(entries(), (QStringList{"Logo.jpg.tmp-5-1", "Setting.ini", "Setting.ini.bak", "Setting.ini.tmp-",
-                                      "Setting.ini.tmp-1-", "Setting.ini.tmp-1-2-3", "Setting.ini.tmp-8",
-                                      "Setting.ini.tmp-9", "Setting.ini.tmp-x1", "elsewhere", "setting.ini.tmp-9"}));
+    QStringList kept{"Logo.jpg.tmp-5-1", "Setting.ini", "Setting.ini.bak", "Setting.ini.tmp-",
+                     "Setting.ini.tmp-1-", "Setting.ini.tmp-1-2-3", "Setting.ini.tmp-8",
+                     "Setting.ini.tmp-9", "Setting.ini.tmp-x1", "elsewhere", "setting.ini.tmp-9", running};
+    kept.sort();
+    EXPECT_EQ(entries(), kept);
     EXPECT_EQ(m_dir.read("elsewhere"), "not a leftover");
 }
 

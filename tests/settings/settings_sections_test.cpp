@@ -300,7 +300,8 @@ TEST_F(SettingsFileTest, EverySaverReportsAFileThatDidNotTakeItsChangeAndTheChan
 TEST_F(SettingsFileTest, TheStartRemovesOnlyTheTemporaryFilesThatASaveOfSettingIniLeaves)
 {
     WriteSettingFile({"[---BOARD TYPE---]", "BoardType=3"});
-    for (const char* name : {"Setting.ini.tmp-123", "Setting.ini.tmp-4021-7", "Setting.ini.tmp-", "Setting.ini.tmp-12a",
+    // Process ids above any the system hands out: the runs that left these have ended.
+    for (const char* name : {"Setting.ini.tmp-2100000123", "Setting.ini.tmp-2100004021-7", "Setting.ini.tmp-", "Setting.ini.tmp-12a",
                              "Setting.ini.tmp-1-2-3", "Setting.ini.bak", "Other.ini.tmp-5"})
         m_dir.write(QString::fromLatin1(name), "[---HALF---]\r\nBoa");
     m_app->LoadAllSettings();
