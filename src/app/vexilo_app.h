@@ -41,35 +41,36 @@ public:
     int ExitInstance();
     void OnAppAbout();
 
-    // Setting.ini, one loader and one saver per section (settings/).
+    // Setting.ini, one loader and one saver per section (settings/). Each saver returns false when
+    // the file could not be written; the values in memory stay in force for the run either way.
+    // The loaders' write-back may fail too: the run then goes on with what was read or defaulted.
     void LoadAllSettings();
     void LoadBoardType();
-    // False when Setting.ini could not be written; the type then stays as the file had it.
     bool SaveBoardType();
     void LoadUiUnitMode();
-    void SaveUiUnitMode();
+    bool SaveUiUnitMode();
     void LoadLanguage();
-    void SaveLanguage();
+    bool SaveLanguage();
     void LoadWindowTitle();
-    void SaveWindowTitle();
+    bool SaveWindowTitle();
     void LoadInputSource();
-    void SaveInputSource();
+    bool SaveInputSource();
     void LoadPanelConfig();
-    void SavePanelConfig();
+    bool SavePanelConfig();
     void LoadPortConfig();
-    void SavePortConfig();
+    bool SavePortConfig();
     void LoadMatrixConfig();
-    void SaveMatrixConfig();
+    bool SaveMatrixConfig();
     // Only the "Addr" key of the three matrix sections.
-    void SaveMatrixAddresses();
+    bool SaveMatrixAddresses();
     void LoadUnitColors();
-    void SaveUnitColors();
+    bool SaveUnitColors();
     void LoadMatrixCycle();
-    void SaveMatrixCycle();
+    bool SaveMatrixCycle();
     void LoadTimerConfig();
-    void SaveTimerConfig();
+    bool SaveTimerConfig();
     void LoadSkipLoginUi();
-    void SaveSkipLoginUi();
+    bool SaveSkipLoginUi();
 
     // Input sources of the board type (settings/input_source_catalog.cpp).
     void FillInputSources();

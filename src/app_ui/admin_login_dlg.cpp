@@ -6,6 +6,7 @@
 #include "app_ui/login_flow.h"
 #include "app/vexilo_app.h"
 #include "kit/dialog_units.h"
+#include "pages/control_names.h"
 #include "platform/registry_store.h"
 #include "res/control_ids.h"
 #include "workspace/main_frame.h"
@@ -56,6 +57,7 @@ bool CAdminLoginDlg::OnInitDialog()
     EnableModify();
     m_edtPassword->clear();
     m_edtPassword->setFocus();
+    vx::NameControlsByText(*this, {{IDC_ADMIN_PASSWORD, IDC_ADMIN_PROMPT}});
     return true;
 }
 

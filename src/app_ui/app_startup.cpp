@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -63,6 +64,13 @@ QWidget* vx::AppMainWindow()
 
 bool CVexiloApp::InitInstance()
 {
+    // A write past the file-size limit must fail with its error, which each save reports, rather
+    // than end the console by SIGXFSZ: a console that stops is worse than a setting that is not kept.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+
     // The program's texts follow the Language setting alone, so the system language needs no
     // fallback; common controls, OLE, control containers and DPI awareness are the toolkit's own.
 

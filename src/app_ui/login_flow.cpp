@@ -3,6 +3,7 @@
 
 #include "access/factory_passwords.h"
 #include "app/vexilo_app.h"
+#include "kit/line_entry.h"
 #include "kit/message_box.h"
 #include "platform/registry_store.h"
 
@@ -34,6 +35,8 @@ void SetUpPasswordBox(QLineEdit* box, bool centred)
 {
     box->setEchoMode(QLineEdit::Password);
     box->setMaxLength(std::numeric_limits<int>::max());
+    // A password is digested from its GBK bytes: one line of characters GBK holds, as typed.
+    InstallLineEntry(box);
     if (centred)
         box->setAlignment(Qt::AlignCenter);
 }

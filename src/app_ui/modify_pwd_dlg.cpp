@@ -5,6 +5,7 @@
 #include "app_ui/login_flow.h"
 #include "kit/dialog_units.h"
 #include "kit/message_box.h"
+#include "pages/control_names.h"
 #include "platform/registry_store.h"
 #include "res/control_ids.h"
 
@@ -65,6 +66,9 @@ bool CModifyPwdDlg::OnInitDialog()
     m_edtNewPwd->clear();
     m_edtConfirmPwd->clear();
     m_edtOldPwd->setFocus();
+    vx::NameControlsByText(*this, {{IDC_MODIFY_OLD, IDC_MODIFY_OLD_LABEL},
+                                   {IDC_MODIFY_NEW, IDC_MODIFY_NEW_LABEL},
+                                   {IDC_MODIFY_CONFIRM, IDC_MODIFY_CONFIRM_LABEL}});
     return true;
 }
 

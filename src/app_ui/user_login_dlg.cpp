@@ -8,9 +8,11 @@
 #include "kit/dialog_units.h"
 #include "kit/draw_picture_file.h"
 #include "kit/resource_picture.h"
+#include "pages/control_names.h"
 #include "platform/registry_store.h"
 #include "res/control_ids.h"
 #include "settings/cur_dir_path.h"
+#include "workspace/main_frame.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -78,6 +80,9 @@ bool CUserLoginDlg::OnInitDialog()
     m_bmpBackground = vx::LoadResourcePicture(QStringLiteral(":/res/login_background_367.png"));
     m_edtPassword->clear();
     m_edtPassword->setFocus();
+    vx::NameControlsByText(*this, {{IDC_LOGIN_PASSWORD, IDC_LOGIN_PROMPT}});
+    // The window has no caption row; a screen reader names it by the product's title.
+    setAccessibleName(windowTitle().isEmpty() ? CMainFrame::ProductTitle() : QString());
     return true;
 }
 

@@ -28,6 +28,12 @@ QString GetUiText(uint32_t id)
     return TextOf(g_msgTextTable, id);
 }
 
+QString GetEnglishUiText(uint32_t id)
+{
+    const UiTextEntry* row = FindUiTextEntry(g_msgTextTable, id);
+    return row ? QString::fromUtf8(row->m_strEn) : QString();
+}
+
 QString GetControlText(uint32_t id)
 {
     return TextOf(g_ctrlTextTable, id);

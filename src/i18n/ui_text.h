@@ -27,6 +27,9 @@ const UiTextEntry* FindUiTextEntry(std::span<const UiTextEntry> table, uint32_t 
 
 // The text of a message or command id in the current language; empty when the id has no row.
 QString GetUiText(uint32_t id);
+// The English text of a message or command id whatever the language, for what must be the same
+// in both (the ribbon's key tips); empty when the id has no row.
+QString GetEnglishUiText(uint32_t id);
 // The text of a control id in the current language; empty when the id has no row.
 QString GetControlText(uint32_t id);
 // The caption of a dialog id in the current language; empty when the id has no row.

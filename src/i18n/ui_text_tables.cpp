@@ -158,11 +158,14 @@ constexpr UiTextEntry kMsgTextRows[] = {
     {40130, "未使用局域网功能", "Unused net function"},
     {40092, "关", "Off"},
     {40093, "开", "On"},
-    // The interface setup's logo and the board type's save, when they fail.
+    // The interface setup's logo and the saves of Setting.ini, when they fail.
     {40240, "图片文件无法读取！", "The picture file cannot be read!"},
     {40241, "所选文件不是图片！", "The chosen file is not a picture!"},
     {40242, "标志图片保存失败！", "The logo could not be saved!"},
     {40243, "产品类型保存失败，程序未重启！", "The board type could not be saved; the program did not restart!"},
+    // Any other change that Setting.ini did not take: it holds for this run only.
+    {40244, "设置保存失败，仅在本次运行中有效！", "The settings could not be saved; they apply only until the program ends!"},
+    {40245, "语言保存失败，程序未重启！", "The language could not be saved; the program did not restart!"},
     // What a screen reader says for controls that show no text.
     {40260, "主菜单", "Main menu"},
     {40261, "增大", "Increase"},
@@ -170,6 +173,8 @@ constexpr UiTextEntry kMsgTextRows[] = {
     // The debug window's auto-send interval, refused.
     {40200, "请输入 100 到 10000 之间的整数。", "Please enter an integer between 100 and 10000."},
     {40201, "请输入一个整数。", "Please enter an integer."},
+    // The server address box: a field over 255 was set to 255.
+    {40202, "请输入 0 到 255 之间的整数。", "Please enter an integer between 0 and 255."},
 };
 
 // Keyed by dialog control id; grouped by the dialog that owns the controls.

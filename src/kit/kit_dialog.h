@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/control_id.h"
+#include "kit/wheel_guard.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -67,6 +68,8 @@ protected:
         SetDlgCtrlID(control, id);
         if constexpr (std::is_base_of_v<QLabel, W>)
             control->setTextFormat(Qt::PlainText);
+        // A list, spin or slider changes by the operator's choice only, never by a page scrolled past it.
+        GuardChoiceWheel(control);
         return control;
     }
     // Radio buttons that sit side by side in one dialog are exclusive only within their group.

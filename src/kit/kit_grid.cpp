@@ -1,7 +1,10 @@
 // The kit's editable grid. UI thread only.
 #include "kit/kit_grid.h"
 
+#include "kit/line_entry.h"
+
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 
 namespace vx {
@@ -9,10 +12,19 @@ namespace vx {
 namespace {
 
 // Enter or Return in an editor stores the text and closes the editor, and goes no further: in a
-// dialog it would otherwise also press the default button with the grid half read.
+// dialog it would otherwise also press the default button with the grid half read. A cell's text
+// editor is a one-line entry with the grid's byte limit.
 class EnterEndsEditDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit EnterEndsEditDelegate(KitGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            InstallLineEntry(edit, m_grid->CellByteLimit());
+        return editor;
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -28,6 +40,9 @@ protected:
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+
+private:
+    KitGrid* m_grid;
 };
 
 } // namespace
@@ -54,6 +69,22 @@ void KitGrid::SetCellsEditable(bool editable)
             closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     }
     setEditTriggers(editable ? (DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed) : NoEditTriggers);
+}
+
+QVariant KitGridItem::data(int role) const
+{
+    if (role != Qt::AccessibleTextRole || !text().isEmpty() || tableWidget() == nullptr)
+        return QTableWidgetItem::data(role);
+    const QTableWidget* grid = tableWidget();
+    const QAbstractItemModel* model = grid->model();
+    const int r = row();
+    const int c = column();
+    QString rowName;
+    if (c > 0 && grid->item(r, 0) != nullptr)
+        rowName = grid->item(r, 0)->text();
+    if (rowName.isEmpty())
+        rowName = model->headerData(r, Qt::Vertical).toString();
+    return (model->headerData(c, Qt::Horizontal).toString() + QLatin1Char(' ') + rowName).trimmed();
 }
 
 } // namespace vx

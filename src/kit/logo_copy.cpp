@@ -3,9 +3,9 @@
 #include "kit/logo_copy.h"
 
 #include "kit/draw_picture_file.h"
+#include "platform/file_replace.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vx {
 
@@ -21,15 +21,10 @@ LogoCopyResult CopyLogoFile(const QString& source, const QString& target)
     if (DecodePicture(bytes).isNull())
         return LogoCopyResult::NotPicture;
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return LogoCopyResult::NotWritten;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        out.commit();
-        return LogoCopyResult::NotWritten;
-    }
-    return out.commit() ? LogoCopyResult::Copied : LogoCopyResult::NotWritten;
+    // "Logo.jpg" is replaced as a name: a link there gives way to a regular file, and the file it
+    // pointed to is never written.
+    return ReplaceFileContents(target, bytes, LinkHandling::ReplaceLink) ? LogoCopyResult::Copied
+                                                                          : LogoCopyResult::NotWritten;
 }
 
 } // namespace vx

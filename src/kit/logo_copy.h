@@ -16,7 +16,9 @@ enum class LogoCopyResult {
 // Copies `source` byte for byte to `target` (a BMP stays BMP bytes under the name "Logo.jpg") when
 // it decodes as a picture the way DrawPictureFile decodes it. The bytes go to a temporary file
 // beside `target` that is then renamed over it, so the stored logo is either the old file or the
-// whole new one.
+// whole new one. `target` is replaced as a directory entry: a symbolic link there becomes a regular
+// file and what it pointed to stays untouched; a folder of that name, a read-only logo or a folder
+// that takes no new file leave everything as it was and report NotWritten.
 LogoCopyResult CopyLogoFile(const QString& source, const QString& target);
 
 } // namespace vx

@@ -17,6 +17,9 @@ void RunMessageBox(QMessageBox& box);
 
 // Shows the message-table text of `msgId` (GetUiText) in the current language.
 void ShowInfoMessage(QWidget* owner, uint32_t msgId);
+// After a change was stored in memory and handed to Setting.ini: when the file did not take it,
+// tells the operator that the change holds for this run only. Returns `bSaved`.
+bool ReportSettingsSaved(QWidget* owner, bool bSaved);
 // Shows a fixed text that has no row in the message table.
 void ShowInfoText(QWidget* owner, const QString& text);
 

@@ -2,8 +2,11 @@
 #include "kit/ribbon_bar.h"
 
 #include "i18n/ui_text.h"
+#include "kit/line_entry.h"
 #include "kit/ribbon_key_tips.h"
 #include "kit/visual_style.h"
+#include "kit/wheel_guard.h"
+#include "platform/profile_file.h"
 #include "res/string_ids.h"
 
 #include <QAction>
@@ -170,10 +173,7 @@ void RibbonBar::followEnabled(QWidget* widget, CommandId id)
 void RibbonBar::RecalcLayout()
 {
     // Keys for what was added since the last layout; the others keep theirs.
-    m_model.assignKeyTips([](CommandId id) {
-        const UiTextEntry* row = FindUiTextEntry(g_msgTextTable, id);
-        return row ? QString::fromUtf8(row->m_strEn) : QString();
-    });
+    m_model.assignKeyTips(GetEnglishUiText);
     buildApplicationMenu();
     buildTabs();
     buildTabRow();
@@ -422,6 +422,8 @@ QWidget* RibbonBar::makeEdit(RibbonElement& element)
     label->setBuddy(edit);
     edit->setFixedWidth(element.width);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
+    // The edits' texts are settings kept in Setting.ini as typed.
+    InstallLineEntry(edit, ProfileFile::kMaxValueBytes);
     h->addWidget(edit);
 
     const CommandId id = element.id;
@@ -446,7 +448,8 @@ QWidget* RibbonBar::makeEdit(RibbonElement& element)
         for (int step : {+1, -1}) {
             auto* arrow = new QToolButton(spin);
             arrow->setArrowType(step > 0 ? Qt::UpArrow : Qt::DownArrow);
-            arrow->setAccessibleName(GetUiText(step > 0 ? IDS_SPIN_UP : IDS_SPIN_DOWN));
+            // Several edits have arrows: each reads with its edit's label.
+            arrow->setAccessibleName(element.text + QLatin1Char(' ') + GetUiText(step > 0 ? IDS_SPIN_UP : IDS_SPIN_DOWN));
             arrow->setAccessibleDescription(element.text);
             arrow->setFixedSize(14, 10);
             arrow->setAutoRepeat(true);
@@ -475,6 +478,8 @@ QWidget* RibbonBar::makeCombo(RibbonElement& element)
     // At least the given width, and wide enough for the longest item in either language.
     combo->setFixedWidth(std::max(element.width, combo->sizeHint().width()));
     combo->setContextMenuPolicy(Qt::NoContextMenu);
+    // The mode it picks is stored at once; a wheel passing over it must not pick one.
+    GuardWheel(combo);
     const CommandId id = element.id;
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, id](int index) {
         if (RibbonElement* e = m_model.findVisibleElement(id))

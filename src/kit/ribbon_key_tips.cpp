@@ -268,6 +268,11 @@ bool RibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
             hide();
         break;
     case QEvent::WindowDeactivate:
+        // Alt+Tab leaves with Alt down and comes back with the Alt release of the way back: that
+        // release is no Alt pressed alone here.
+        if (watched == m_ribbon.window())
+            m_altAlone = false;
+        [[fallthrough]];
     case QEvent::Resize:
         if (m_level != Hidden && watched == m_ribbon.window())
             hide();

@@ -2,6 +2,7 @@
 #include "kit/status_bar.h"
 
 #include "kit/visual_style.h"
+#include "kit/window_text.h"
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace vx {
 
@@ -22,6 +25,44 @@ StatusPane::StatusPane(CommandId id, const QString& text, bool clickable, QWidge
         setCursor(Qt::PointingHandCursor);
     // A pane is never squeezed below its text; the spacer pane takes what is left.
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+}
+
+void StatusPane::SetText(const QString& text)
+{
+    setText(text);
+    if (m_bElide)
+        SetPlainToolTip(this, text);
+}
+
+void StatusPane::ElideWhenShort()
+{
+    m_bElide = true;
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    SetPlainToolTip(this, text());
+    updateGeometry();
+}
+
+QSize StatusPane::minimumSizeHint() const
+{
+    QSize size = QLabel::minimumSizeHint();
+    if (m_bElide) {
+        // Room for the start of the text and the ellipsis.
+        const QMargins margins = contentsMargins();
+        size.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("通讯端口…")) + margins.left() + margins.right());
+    }
+    return size;
+}
+
+void StatusPane::paintEvent(QPaintEvent* event)
+{
+    if (!m_bElide) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
 }
 
 void StatusPane::HoldSizeForDigits()

@@ -22,7 +22,7 @@ public:
 
     CommandId id() const { return m_id; }
     bool isClickable() const { return m_clickable; }
-    void SetText(const QString& text) { setText(text); }
+    void SetText(const QString& text);
     QString GetText() const { return text(); }
     // Paints the pane now rather than at the next turn of the event loop.
     void Redraw() { repaint(); }
@@ -30,6 +30,12 @@ public:
     // text with the face's widest digit in every digit's place, so a new text never makes the bar
     // lay itself out and repaint every pane again.
     void HoldSizeForDigits();
+    // For a pane whose text may be longer than the bar has room for (the port list): it gives up
+    // width before the other panes and draws its text cut with "…"; the whole text stays its
+    // tooltip and, as its text, what a screen reader reads.
+    void ElideWhenShort();
+
+    QSize minimumSizeHint() const override;
 
 signals:
     void clicked(vx::CommandId id);
@@ -39,6 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // A held size follows the face and padding of the style in force.
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FitHeldSize();
@@ -47,6 +54,7 @@ private:
     bool m_clickable;
     bool m_pressed = false;
     bool m_bHoldDigits = false;
+    bool m_bElide = false;
 };
 
 class StatusBar : public QStatusBar {

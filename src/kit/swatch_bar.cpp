@@ -1,6 +1,8 @@
 // The swatch bar's buttons, layout and keys. UI thread only.
 #include "kit/swatch_bar.h"
 
+#include "i18n/ui_text.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -22,10 +24,34 @@ QIcon SwatchIcon(const QColor& color, int side)
     return QIcon(pixmap);
 }
 
+// No UI text names a colour, so the swatches read these.
+struct ColorName {
+    QRgb rgb;
+    const char* chinese;
+    const char* english;
+};
+// clang-format off
+constexpr ColorName kColorNames[] = {
+    {qRgb(255, 0, 0),     "红色", "Red"},
+    {qRgb(255, 255, 0),   "黄色", "Yellow"},
+    {qRgb(0, 255, 0),     "绿色", "Green"},
+    {qRgb(0, 255, 255),   "青色", "Cyan"},
+    {qRgb(0, 0, 255),     "蓝色", "Blue"},
+    {qRgb(255, 0, 255),   "品红", "Magenta"},
+    {qRgb(192, 192, 192), "银色", "Silver"},
+    {qRgb(255, 255, 255), "白色", "White"},
+    {qRgb(0, 0, 0),       "黑色", "Black"},
+};
+// clang-format on
+
 } // namespace
 
 QString SwatchName(const QColor& color)
 {
+    for (const ColorName& row : kColorNames) {
+        if (row.rgb == color.rgb())
+            return QString::fromUtf8(g_language == 1 ? row.english : row.chinese);
+    }
     return QStringLiteral("(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 

@@ -60,7 +60,8 @@ private:
     int m_nSelected = -1;
 };
 
-// The accessible name of a swatch: its colour as "(red, green, blue)".
+// The accessible name of a swatch in the current language: the colour's plain name ("Red", "红色")
+// for the palettes' pure colours, silver, white and black, else "(red, green, blue)".
 QString SwatchName(const QColor& color);
 
 } // namespace vx

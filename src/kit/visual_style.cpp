@@ -197,6 +197,9 @@ QString VisualStyle::styleSheet(const VisualStyleRow& row)
                "#vxRibbon QToolButton[popupMode=\"2\"] { padding-right: 10px; }\n"
                "#vxRibbonAppButton::menu-indicator { image: none; }\n"
                "#vxRibbon QToolButton:hover { background: %4; border-color: %5; color: %8; }\n"
+               // A sheet's border replaces the style's focus frame, so the keyboard focus draws its own,
+               // in the text colour that reads on the ribbon.
+               "#vxRibbon QToolButton:focus { border: 1px dotted %3; }\n"
                "#vxRibbon QToolButton:pressed, #vxRibbon QToolButton:checked { background: %9;"
                " border-color: %5; color: %10; }\n"
                "#vxRibbon QToolButton:disabled { color: %6; background: transparent; border-color: transparent; }\n"

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace vx {
@@ -59,6 +60,15 @@ void SetWindowText(QWidget* widget, const QString& text)
         if (combo->isEditable())
             combo->setEditText(text);
     }
+}
+
+void SetPlainToolTip(QWidget* widget, const QString& text)
+{
+    if (widget == nullptr)
+        return;
+    // A text that does not look like markup stays as it is; one that does goes as markup of its own
+    // characters, its blanks kept.
+    widget->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text);
 }
 
 } // namespace vx

@@ -17,4 +17,8 @@ QString GetWindowText(const QWidget* widget);
 // that cannot be edited) has no text of its own and, like the widgets without text, is left as it is.
 void SetWindowText(QWidget* widget, const QString& text);
 
+// Sets a tooltip that shows the text as typed. A tooltip takes any text that looks like markup as
+// rich text, and port names, addresses and paths come from files and the system.
+void SetPlainToolTip(QWidget* widget, const QString& text);
+
 } // namespace vx

@@ -67,9 +67,18 @@ CommControlStates CommSetupModel::States(bool bNetwork) const
     return states;
 }
 
+QStringList CommSetupModel::ComEntries(int nChannel) const
+{
+    QStringList entries = ComNames();
+    const QString& strName = m_channels[nChannel].strName;
+    if (!strName.isEmpty() && !entries.contains(strName))
+        entries << strName;
+    return entries;
+}
+
 int CommSetupModel::ComIndex(int nChannel) const
 {
-    return int(ComNames().indexOf(m_channels[nChannel].strName));
+    return int(ComEntries(nChannel).indexOf(m_channels[nChannel].strName));
 }
 
 int CommSetupModel::BaudIndex(int nChannel) const

@@ -54,12 +54,15 @@ public:
     // The four channels from the settings' port section.
     void Load(const AppSettings& settings);
     CommControlStates States(bool bNetwork) const;
-    // The entry of the list the channel's stored value selects (whole text), -1 for none.
+    // What a channel's COM combo lists: COM1 .. COM20, then the stored name when it is none of them
+    // (a device path, another spelling), so the operator sees the configured port and OK keeps it.
+    QStringList ComEntries(int nChannel) const;
+    // The entry of the channel's list that its stored value selects (whole text), -1 for none.
     int ComIndex(int nChannel) const;
     int BaudIndex(int nChannel) const;
 
     // OK: each channel's flags, name and rate into the link's port. A combo without a selection
-    // (nullopt) keeps the channel's stored value, so a device path or a rate the list lacks survives.
+    // (nullopt) keeps the channel's stored value, so a rate the list lacks survives.
     void Apply(WallLink& link, const std::array<std::optional<QString>, kChannels>& comTexts,
                const std::array<std::optional<QString>, kChannels>& baudTexts) const;
 

@@ -1,4 +1,4 @@
-// Text display of received bytes. UI thread.
+// Text display of received bytes: GBK characters and line breaks. UI thread.
 #include "link/rx_text_decoder.h"
 
 #include "platform/gbk.h"
@@ -22,12 +22,23 @@ QString RxTextDecoder::Decode(const QByteArray& bytes)
             break;
         }
     }
-    QString text = FromGbk(all);
-    for (QChar& c : text) {
+    const QString decoded = FromGbk(all);
+    QString text;
+    text.reserve(decoded.size());
+    for (const QChar c : decoded) {
         const char16_t u = c.unicode();
-        // FromGbk keeps a byte that is no GBK as U+DC00 + byte; here it is shown as what it is.
-        if (u < 0x20 || u == 0x7F || (u >= 0xDC00 && u <= 0xDCFF))
-            c = QChar(QChar::ReplacementCharacter);
+        // The CR was shown as the break at once, so that a line shows before its LF arrives.
+        const bool bAfterCr = m_bAfterCr;
+        m_bAfterCr = u == u'\r';
+        if (u == u'\r' || u == u'\n') {
+            if (!(u == u'\n' && bAfterCr))
+                text += QLatin1Char('\n');
+        } else if (u < 0x20 || u == 0x7F || (u >= 0xDC00 && u <= 0xDCFF)) {
+            // FromGbk keeps a byte that is no GBK as U+DC00 + byte; here it is shown as what it is.
+            text += QChar(QChar::ReplacementCharacter);
+        } else {
+            text += c;
+        }
     }
     return text;
 }

@@ -6,7 +6,7 @@
 
 namespace vx {
 
-// The most characters the units take in one serial number.
+// The most text bytes (GBK, as the text goes out) the units take in one serial number.
 inline constexpr int kSerialMaxLength = 20;
 
 // Whether a typed character reaches the edit: letters and digits of ASCII and Backspace always;

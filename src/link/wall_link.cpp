@@ -18,6 +18,9 @@ WallLink::WallLink()
 {
     m_queueTimer->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_queueTimer.get(), &QTimer::timeout, m_uiContext.get(), [this] { OnTimer(IDT_QUEUE_PUMP); });
+    m_rxShowTimer = std::make_unique<QTimer>();
+    m_rxShowTimer->setSingleShot(true);
+    QObject::connect(m_rxShowTimer.get(), &QTimer::timeout, m_uiContext.get(), [this] { OnRxData(); });
     m_waker = std::make_unique<UiWaker>(m_uiContext.get(), [this] { OnLinkWake(); });
     g_currentLink = this;
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,16 +67,23 @@ private:
 //    writer and the UI thread take a reference for each call, CloseNetSocket takes it away and
 //    wakes it; the descriptor closes with the last reference, so never under a call on it;
 //  - the server address of an attempt (m_strConnectAddr): set before its thread starts;
-//  - received bytes: m_rxBytes under m_csRx, from the reader (and the network receiver) to the UI;
+//  - received bytes: m_rxBytes under m_csRx, from the reader (and the network receiver) to the UI,
+//    at most kRxQueueBytes of them; what arrives while it is full is only counted (m_nRxUnqueued);
 //  - the threads' news (write attempts, a device gone, a connection attempt over): under m_csNews;
 //  - a thread that leaves bytes or news wakes the UI thread through m_waker, once until the UI
-//    thread has drained them (OnLinkWake), so a flood of bytes costs the event loop one call.
+//    thread has drained them (OnLinkWake), so a flood of bytes costs the event loop one call; the
+//    UI thread shows received bytes at most once per kRxShowPeriod, so a peer faster than the
+//    display costs it a bounded share of its time and memory.
 // Threads are started only by StartPortThreads and stopped only by CSerialPort::StopThreads (clear
 // the run flag, wake, join), which always runs before a device is closed.
 class WallLink {
 public:
     static constexpr int kPortCount = 4;
     static constexpr int kQueueSize = 255;
+    // Received bytes waiting for the display: at most this many; a display takes them all at once.
+    static constexpr qsizetype kRxQueueBytes = 8 * 1024;
+    // Received bytes are shown at most once per period; what arrives meanwhile waits in the queue.
+    static constexpr std::chrono::milliseconds kRxShowPeriod{25};
 
     WallLink();
     virtual ~WallLink(); // ShutdownLink()
@@ -137,7 +145,8 @@ public:
     void CloseAllPorts();
     void ClosePort(int nPort);
     void LoadPortSettings();
-    void SavePortSettings();
+    // False when Setting.ini did not take the port settings; the ports keep them for the run.
+    bool SavePortSettings();
 
     // Threads and their news.
     void StartPortThreads(int nPort);
@@ -168,13 +177,14 @@ public:
     uint8_t m_nPendingSwitches = 0;
 
     std::mutex m_csRx;
-    QByteArray m_rxBytes; // guarded by m_csRx
+    QByteArray m_rxBytes; // guarded by m_csRx; at most kRxQueueBytes
     std::atomic<bool> m_bShowRxData{false};
     bool m_bRxHexDisplay = false;
     bool m_bRxAutoClear = false;
     bool m_bRxTextStarted = false;
-    QString m_strRxText;
-    int m_nRxCount = 0;
+    QString m_strRxText; // what the receive area shows, at most kRxKeepChars of it
+    // Every byte received with the receive switch on (in network mode every byte), shown or not.
+    qint64 m_nRxCount = 0;
     int m_nTxCount = 0;
 
     // Network mode: the TCP link to the server is up.
@@ -211,7 +221,7 @@ protected:
     virtual void AppendDebugRxText(const QString& piece) {}
     virtual int DebugRxLineCount() const { return 0; }
     virtual void ClearDebugRxText() {}
-    virtual void ShowDebugRxCount(int nCount) {}
+    virtual void ShowDebugRxCount(qint64 nCount) {}
     virtual void ShowDebugTxCount(int nCount) {}
     // The matrix encoders: entries one command of the target takes (1 or 2), and the frames of the
     // matrix kinds, stored in a port's slot with its event set (by default the matrix protocols).
@@ -267,8 +277,13 @@ private:
     void PostPortLost(int nPort, uint64_t nGeneration);
     void PostNetAttempt();
     void PostNetLost(uint64_t nGeneration);
+    // Received bytes for the display, any thread: queued while there is room, counted always; the
+    // UI thread is woken unless it still has to take what was queued before.
+    void PostRxBytes(const QByteArray& bytes);
     // UI thread.
     void OnLinkWake();
+    // Shows the received bytes now, or once the period since the last showing is over.
+    void ShowRxWhenDue();
     void OnPortLost(const PortLost& lost);
     // The connection of an attempt that connected is watched for received bytes from now on.
     void WatchNetSocket();
@@ -289,7 +304,11 @@ private:
     uint64_t m_nInFlightTicket = 0;
     bool m_bQueueTimerArmed = false;
 
-    bool m_bRxPosted = false; // guarded by m_csRx
+    bool m_bRxPosted = false;   // guarded by m_csRx
+    qint64 m_nRxUnqueued = 0;  // guarded by m_csRx: received while the queue was full
+    // UI thread: when received bytes were last taken for the display, and the wait for the next time.
+    std::chrono::steady_clock::time_point m_rxShownAt{};
+    std::unique_ptr<QTimer> m_rxShowTimer;
 
     std::mutex m_csNews;
     std::vector<TxDone> m_txDone;       // guarded by m_csNews

@@ -156,12 +156,9 @@ void WallLink::OnNetSocket()
     QByteArray bytes;
     switch (m_watchedSocket->receive(bytes, kNetReadBytes)) {
     case TcpClient::ReceiveResult::Data:
-        {
-            // Every byte counts, zero bytes and what follows them included, whatever the receive switch.
-            std::lock_guard lock(m_csRx);
-            m_rxBytes.append(bytes.constData(), bytes.size());
-        }
-        OnRxData();
+        // Every byte counts, zero bytes and what follows them included, whatever the receive switch;
+        // the bytes take the serial reader's way to the display.
+        PostRxBytes(bytes);
         break;
     case TcpClient::ReceiveResult::Nothing:
         break;

@@ -116,7 +116,7 @@ void WallLink::LoadPortSettings()
     }
 }
 
-void WallLink::SavePortSettings()
+bool WallLink::SavePortSettings()
 {
     for (int n = 0; n < kPortCount; ++n) {
         PortSettings& settings = theApp.m_settings.m_ports[n];
@@ -126,7 +126,7 @@ void WallLink::SavePortSettings()
         settings.m_strBaudRate = QString::number(port.m_nBaudRate);
         settings.m_strName = port.m_strPortName;
     }
-    theApp.SavePortConfig();
+    return theApp.SavePortConfig();
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include "app/vexilo_app.h"
 #include "platform/gbk.h"
 
+#include "link/debug_display.h"
 #include "link/hex_text.h"
 
 namespace vx {
@@ -117,18 +118,8 @@ void WallLink::SerialReadThread(PortDevice* device, uint64_t nGeneration)
             continue;
         }
         emptyReads = 0;
-        if (!m_bShowRxData)
-            continue;
-        bool bWake;
-        {
-            std::lock_guard lock(m_csRx);
-            // A copy of its own, so no buffer is shared between the reader and the UI thread.
-            m_rxBytes.append(bytes.constData(), bytes.size());
-            bWake = !m_bRxPosted;
-            m_bRxPosted = true;
-        }
-        if (bWake)
-            m_waker->Wake();
+        if (m_bShowRxData)
+            PostRxBytes(bytes);
     }
     port.m_bReaderAlive = false;
 }
@@ -138,6 +129,24 @@ void WallLink::NetConnectThread()
     ConnectController();
     PostNetAttempt();
     m_ports[0].m_bConnectAlive = false;
+}
+
+void WallLink::PostRxBytes(const QByteArray& bytes)
+{
+    bool bWake;
+    {
+        std::lock_guard lock(m_csRx);
+        // A copy of its own, so no buffer is shared between the reader and the UI thread. A peer
+        // faster than the display fills the queue; the rest is counted and never shown.
+        const qsizetype room = std::max<qsizetype>(0, kRxQueueBytes - m_rxBytes.size());
+        const qsizetype queued = std::min(room, bytes.size());
+        m_rxBytes.append(bytes.constData(), queued);
+        m_nRxUnqueued += bytes.size() - queued;
+        bWake = !m_bRxPosted;
+        m_bRxPosted = true;
+    }
+    if (bWake)
+        m_waker->Wake();
 }
 
 void WallLink::PostNews(const std::function<void()>& record)
@@ -176,7 +185,7 @@ void WallLink::OnLinkWake()
         bRx = m_bRxPosted;
     }
     if (bRx)
-        OnRxData();
+        ShowRxWhenDue();
 
     std::vector<TxDone> txDone;
     std::vector<PortLost> portsLost;
@@ -203,15 +212,34 @@ void WallLink::OnLinkWake()
         OnNetConnected();
 }
 
+void WallLink::ShowRxWhenDue()
+{
+    if (m_rxShowTimer->isActive())
+        return; // the bytes wait for the showing already planned
+    const auto due = m_rxShownAt + kRxShowPeriod;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= due) {
+        OnRxData();
+        return;
+    }
+    // The wake stays pending until then, so the reader does not wake the UI thread again.
+    m_rxShowTimer->start(std::chrono::ceil<std::chrono::milliseconds>(due - now));
+}
+
 void WallLink::OnRxData()
 {
+    m_rxShowTimer->stop();
+    m_rxShownAt = std::chrono::steady_clock::now();
     QByteArray bytes;
+    qint64 unqueued;
     {
         std::lock_guard lock(m_csRx);
         bytes.swap(m_rxBytes);
+        unqueued = m_nRxUnqueued;
+        m_nRxUnqueued = 0;
         m_bRxPosted = false;
     }
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() && unqueued == 0)
         return;
 
     QString piece;
@@ -221,10 +249,15 @@ void WallLink::OnRxData()
             piece += QLatin1Char(' ');
             piece += ByteToHex(uint8_t(byte));
         }
+        // A character or CR LF of the text display does not span the hex bytes.
+        m_rxTextDecoder.Reset();
     } else {
         // The controller's texts are GBK, like every text the program sends it.
         piece = m_rxTextDecoder.Decode(bytes);
     }
+    // The bytes that did not fit the queue came after these: the text goes on after a gap.
+    if (unqueued > 0)
+        m_rxTextDecoder.Reset();
     if (!m_bRxTextStarted) {
         // The first piece shown starts without the blank of the hex display.
         qsizetype lead = 0;
@@ -233,11 +266,12 @@ void WallLink::OnRxData()
         piece.remove(0, lead);
         m_bRxTextStarted = true;
     }
-    m_nRxCount += int(bytes.size());
+    m_nRxCount += bytes.size() + unqueued;
 
     if (!IsDebugWindowOpen())
         return;
     m_strRxText += piece;
+    KeepRecentLines(m_strRxText, kRxKeepChars);
     AppendDebugRxText(piece);
     ShowDebugRxCount(m_nRxCount);
     if (m_bRxAutoClear && DebugRxLineCount() > 2000) {

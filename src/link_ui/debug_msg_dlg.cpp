@@ -1,6 +1,7 @@
 // The debug window. UI thread; it reads and sets the link's display switches and counters.
 #include "link_ui/debug_msg_dlg.h"
 
+#include "kit/line_entry.h"
 #include "kit/message_box.h"
 #include "link/firmware_upgrade.h"
 #include "link_ui/my_rich_edit.h"
@@ -29,7 +30,7 @@ constexpr std::array<RowIds, vx::DebugSender::kRows> kRows = {{
     {IDC_DEBUG_ROW5_HEX, IDC_DEBUG_ROW5_TEXT, IDC_DEBUG_ROW5_SEND},
 }};
 
-QString CountText(const char* prefix, int nCount)
+QString CountText(const char* prefix, qint64 nCount)
 {
     return QString::fromLatin1(prefix) + QString::number(nCount);
 }
@@ -54,6 +55,8 @@ CDebugMsgDlg::CDebugMsgDlg(vx::WallLink& link, QWidget* parent)
         m_checkHex[n]->setGeometry(30, y, 22, 24);
         m_editRow[n] = AddControl<QLineEdit>(kRows[n].text);
         m_editRow[n]->setGeometry(72, y, 222, 24);
+        // A row goes out as GBK characters (or as the hex it spells), one line as typed.
+        vx::InstallLineEntry(m_editRow[n]);
         auto* send = AddControl<QPushButton>(kRows[n].send, QStringLiteral("发送"));
         send->setGeometry(300, y, 62, 26);
         connect(send, &QPushButton::clicked, this, [this, n] { OnSendRow(n); });
@@ -122,7 +125,11 @@ bool CDebugMsgDlg::OnInitDialog()
         const QString row = QLatin1Char(' ') + QString::number(n + 1);
         m_checkHex[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_HEX_HEAD) + row);
         m_editRow[n]->setAccessibleName(GetDlgItemText(IDC_DEBUG_TEXT_HEAD) + row);
+        GetDlgItem(kRows[n].send)->setAccessibleName(GetDlgItemText(kRows[n].send) + row);
     }
+    // The two clear buttons read alike: each goes with the count beside it.
+    GetDlgItem(IDC_DEBUG_RX_CLEAR)->setAccessibleName(QStringLiteral("RX ") + GetDlgItemText(IDC_DEBUG_RX_CLEAR));
+    GetDlgItem(IDC_DEBUG_TX_CLEAR)->setAccessibleName(QStringLiteral("TX ") + GetDlgItemText(IDC_DEBUG_TX_CLEAR));
     vx::NameControlsByText(*this, {{IDC_DEBUG_INTERVAL, IDC_DEBUG_AUTO_SEND}});
     m_rxArea->setAccessibleName(windowTitle());
     // The boxes start from the link's real switches; auto clear is on with every opening.
@@ -180,7 +187,7 @@ void CDebugMsgDlg::ClearRxText()
     m_rxArea->Clear();
 }
 
-void CDebugMsgDlg::ShowRxCount(int nCount)
+void CDebugMsgDlg::ShowRxCount(qint64 nCount)
 {
     SetDlgItemText(IDC_DEBUG_RX_COUNT, CountText("RX:", nCount));
 }

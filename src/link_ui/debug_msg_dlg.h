@@ -38,7 +38,7 @@ public:
     void AppendRxText(const QString& piece) override;
     int RxLineCount() const override;
     void ClearRxText() override;
-    void ShowRxCount(int nCount) override;
+    void ShowRxCount(qint64 nCount) override;
     void ShowTxCount(int nCount) override;
 
 protected:

@@ -1,8 +1,9 @@
-// The debug window's receive area. UI thread.
+// The debug window's receive area: its own line layout and its bound. UI thread.
 #include "link_ui/my_rich_edit.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -55,6 +56,15 @@ void CMyRichEdit::AppendColoredLine(const QString& text, const QColor& colour)
     const int lineWidth = LineWidth();
     QString run; // what goes into the last line next
     for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            // A received line break ends the line where it stands.
+            cursor.insertText(run, format);
+            run.clear();
+            cursor.insertBlock(QTextBlockFormat(), format);
+            m_lastLine.clear();
+            m_nLastLineWidth = 0;
+            continue;
+        }
         const int advance = Advance(c);
         // A blank that does not fit hangs past the edge, so no line but the first starts with one.
         if (m_nLastLineWidth + advance > lineWidth && !m_lastLine.isEmpty() && c != QLatin1Char(' ')) {
@@ -80,8 +90,36 @@ void CMyRichEdit::AppendColoredLine(const QString& text, const QColor& colour)
         m_nLastLineWidth += advance;
     }
     cursor.insertText(run, format);
+    DropOldestLines(cursor);
     cursor.endEditBlock();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void CMyRichEdit::DropOldestLines(QTextCursor& cursor)
+{
+    // Without the last paragraph's end, which is no character of the text.
+    const qsizetype excess = qsizetype(document()->characterCount()) - 1 - m_nMaxChars;
+    if (excess <= 0)
+        return;
+    // Whole lines from the top, up to the one that the most recent text starts in.
+    QTextBlock block = document()->firstBlock();
+    qsizetype dropped = 0;
+    while (dropped < excess && block.next().isValid()) {
+        dropped += block.length();
+        block = block.next();
+    }
+    // One line longer than the whole limit (blanks never break a line) keeps its most recent part.
+    if (dropped < excess)
+        dropped = excess;
+    cursor.setPosition(0);
+    cursor.setPosition(int(dropped), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (!block.next().isValid() && dropped > block.position()) {
+        m_lastLine = block.text();
+        m_nLastLineWidth = 0;
+        for (const QChar c : m_lastLine)
+            m_nLastLineWidth += Advance(c);
+    }
 }
 
 void CMyRichEdit::Clear()

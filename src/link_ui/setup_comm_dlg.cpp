@@ -4,6 +4,7 @@
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "kit/message_box.h"
 #include "link/server_search.h"
 #include "link_ui/ipv4_address_edit.h"
 #include "link/wall_link.h"
@@ -11,6 +12,7 @@
 #include "res/control_ids.h"
 #include "settings/network_mode.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -57,9 +59,11 @@ CSetupCommDlg::CSetupCommDlg(vx::WallLink& link, QWidget* parent) : vx::KitDialo
         m_checkUse[n]->setGeometry(x + 6, y + 18, 154, 20);
         m_checkAuto[n] = AddControl<QCheckBox>(ids.autoConnect, QStringLiteral("自动连接"));
         m_checkAuto[n]->setGeometry(x + 6, y + 38, 154, 20);
-        AddControl<QLabel>(ids.portLabel, QStringLiteral("端口"))->setGeometry(x + 6, y + 60, 62, 22);
+        // The port combo reaches further left than the rate's, under its shorter label, so that a
+        // stored device path such as /dev/ttyUSB0 shows whole.
+        AddControl<QLabel>(ids.portLabel, QStringLiteral("端口"))->setGeometry(x + 6, y + 60, 36, 22);
         m_comboCom[n] = AddControl<QComboBox>(ids.port);
-        m_comboCom[n]->setGeometry(x + 70, y + 60, 88, 22);
+        m_comboCom[n]->setGeometry(x + 44, y + 60, 114, 22);
         AddControl<QLabel>(ids.baudLabel, QStringLiteral("波特率"))->setGeometry(x + 6, y + 84, 62, 22);
         m_comboBaud[n] = AddControl<QComboBox>(ids.baud);
         m_comboBaud[n]->setGeometry(x + 70, y + 84, 88, 22);
@@ -104,15 +108,23 @@ bool CSetupCommDlg::OnInitDialog()
     UpdateControlStates();
     for (int n = 0; n < 4; ++n) {
         m_comboCom[n]->clear();
-        m_comboCom[n]->addItems(vx::CommSetupModel::ComNames());
+        m_comboCom[n]->addItems(m_model.ComEntries(n));
+        // The list opens wide enough for a stored name longer than the combo.
+        m_comboCom[n]->view()->setMinimumWidth(m_comboCom[n]->view()->sizeHintForColumn(0) + 8);
         m_comboBaud[n]->clear();
         m_comboBaud[n]->addItems(vx::CommSetupModel::BaudRates());
         SelectStored(n);
     }
     // Combos, the address box and the list are named by the labels beside them, in the language
     // the translation just gave.
-    for (int n = 0; n < 4; ++n)
-        vx::NameControlsByText(*this, {{kChannels[n].port, kChannels[n].portLabel}, {kChannels[n].baud, kChannels[n].baudLabel}});
+    // The four channel boxes hold the same controls, so each also reads with its box.
+    for (const ChannelIds& ids : kChannels) {
+        vx::NameControlsByText(*this, {{ids.port, ids.portLabel, ids.group},
+                                       {ids.baud, ids.baudLabel, ids.group},
+                                       {ids.use, ids.use, ids.group},
+                                       {ids.autoConnect, ids.autoConnect, ids.group}});
+    }
+    vx::NameControlsByText(*this, {{IDC_COMM_LAN_USE, IDC_COMM_LAN_USE, IDC_COMM_LAN_GROUP}});
     vx::NameControlsByText(*this, {{IDC_COMM_SERVER_ADDR, IDC_COMM_SERVER_LABEL}, {IDC_COMM_LOCAL_LIST, IDC_COMM_LOCAL_LABEL}});
     m_serverAddr->NameFields(GetDlgItemText(IDC_COMM_SERVER_LABEL));
     m_strCaption = windowTitle();
@@ -206,8 +218,10 @@ void CSetupCommDlg::OnConfirm()
     if (m_serverAddr->IsModified())
         theApp.m_strNetIPaddr = m_serverAddr->Text();
     EndDialog(IDOK);
-    m_link.SavePortSettings();
+    const bool bSaved = m_link.SavePortSettings();
     m_link.TogglePorts();
+    // The ports run with the new settings either way; the box comes after, so nothing waits on it.
+    vx::ReportSettingsSaved(parentWidget(), bSaved);
 }
 
 void CSetupCommDlg::done(int result)

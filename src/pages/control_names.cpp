@@ -9,11 +9,18 @@ void NameControlsByText(const DialogCore& dialog, std::initializer_list<NamedBy>
         QWidget* control = dialog.GetDlgItem(named.m_nControlId);
         if (!control)
             continue;
-        control->setAccessibleName(dialog.GetDlgItemText(named.m_nTextId));
+        QString name = dialog.GetDlgItemText(named.m_nTextId);
+        if (named.m_nRowId != 0)
+            name = dialog.GetDlgItemText(named.m_nRowId) + QLatin1Char(' ') + name;
+        control->setAccessibleName(name);
         // A label also becomes the control's buddy: where a list's name is its current entry, the
         // label reaches the reader as the list's "labelled by" relation.
-        if (auto* label = dialog.GetDlgItem<QLabel>(named.m_nTextId))
+        if (auto* label = dialog.GetDlgItem<QLabel>(named.m_nTextId); label && named.m_nTextId != named.m_nControlId) {
             label->setBuddy(control);
+            // The relation reads the label's name, so a row's label carries the row as well.
+            if (named.m_nRowId != 0)
+                label->setAccessibleName(name);
+        }
     }
 }
 

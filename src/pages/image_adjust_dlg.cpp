@@ -8,6 +8,7 @@
 #include "kit/icon_button.h"
 #include "link/page_command_tables.h"
 #include "pages/page_link.h"
+#include "pages/control_names.h"
 #include "res/control_ids.h"
 #include "workspace/vexilo_view.h"
 
@@ -196,6 +197,8 @@ bool CImageAdjustDlg::OnInitDialog()
     for (const vx::ImageStepRow& row : vx::kImageStepRows)
         name(row.labelId, row.downId, row.upId);
     name(vx::kImageQuickRow.labelId, vx::kImageQuickRow.downId, vx::kImageQuickRow.upId);
+    // The colours belong to the quick correction, whose label names them.
+    vx::NameControlsByText(*this, {{IDC_IMAGE_COLOR_BAR, vx::kImageQuickRow.labelId}});
 
     // Neither drive radio starts checked: the window does not know the units' setting (each
     // opening is a fresh window).

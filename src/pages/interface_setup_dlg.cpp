@@ -5,9 +5,11 @@
 #include "app/vexilo_app.h"
 #include "kit/dialog_units.h"
 #include "kit/draw_picture_file.h"
+#include "kit/line_entry.h"
 #include "kit/logo_copy.h"
 #include "kit/message_box.h"
 #include "pages/control_names.h"
+#include "platform/profile_file.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
 #include "settings/cur_dir_path.h"
@@ -53,18 +55,6 @@ constexpr int kListHeight = 14;
 const QRect kMode15Place = vx::DluRect(210, 179, 66, 10);
 const QRect kMode7Place = vx::DluRect(283, 179, 60, 10);
 
-// The title is one line: Setting.ini keeps a value up to its first line break, so the title shown
-// and the title stored are the same text.
-QString OneLine(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar(0))
-            return text.left(i);
-    }
-    return text;
-}
-
 void SelectItemText(QComboBox* list, const QString& text)
 {
     list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
@@ -92,7 +82,11 @@ CInterfaceSetupDlg::CInterfaceSetupDlg(CVexiloView& view, QWidget* parent)
     connect(choose, &QPushButton::clicked, this, [this] { OnChooseLogo(); });
 
     AddControl<QLabel>(IDC_IFACE_NAME_LABEL, QStringLiteral("用户名称："))->setGeometry(vx::DluRect(10, 157, 48, 11));
-    AddControl<QLineEdit>(IDC_IFACE_TITLE)->setGeometry(vx::DluRect(59, 154, 132, 13));
+    auto* title = AddControl<QLineEdit>(IDC_IFACE_TITLE);
+    title->setGeometry(vx::DluRect(59, 154, 132, 13));
+    // The title holds what Setting.ini gives back at the next start: one line of whole characters
+    // within the bytes a read returns.
+    vx::InstallLineEntry(title, vx::ProfileFile::kMaxValueBytes);
 
     AddControl<QLabel>(IDC_IFACE_UNITS_LABEL, QStringLiteral("拼接单元："))->setGeometry(vx::DluRect(10, 178, 48, 11));
     m_cmbRows = AddControl<QComboBox>(IDC_IFACE_ROWS);
@@ -201,7 +195,7 @@ void CInterfaceSetupDlg::FillControls()
 
 void CInterfaceSetupDlg::OnConfirm()
 {
-    theApp.m_settings.m_strWindowTitle = OneLine(GetDlgItemText(IDC_IFACE_TITLE));
+    theApp.m_settings.m_strWindowTitle = GetDlgItemText(IDC_IFACE_TITLE);
     m_view.m_nRows = vx::WallSizeFromText(m_cmbRows->currentText());
     m_view.m_nCols = vx::WallSizeFromText(m_cmbCols->currentText());
     const bool bPreview = vx::PreviewChoiceIsOn(m_cmbPreviewMode->currentText());
@@ -211,10 +205,12 @@ void CInterfaceSetupDlg::OnConfirm()
         m_view.RequestCommandUpdate();
     }
     EndDialog(IDOK);
-    theApp.SaveWindowTitle();
+    const bool bTitleSaved = theApp.SaveWindowTitle();
     m_view.Frame().UpdateFrameTitle();
     m_view.SetupWallGrid();
-    m_view.SaveWallSize();
+    const bool bSizeSaved = m_view.SaveWallSize();
+    // The new title and size are in force either way; the box comes last so that nothing waits on it.
+    vx::ReportSettingsSaved(m_view.window(), bTitleSaved && bSizeSaved);
 }
 
 void CInterfaceSetupDlg::OnChooseLogo()
@@ -282,21 +278,21 @@ void CInterfaceSetupDlg::OnSkipLogin()
 {
     const bool bSkip = GetDlgItem<QCheckBox>(IDC_IFACE_SKIP_LOGIN)->isChecked();
     theApp.m_settings.m_strSkipLoginUi = bSkip ? QStringLiteral("1") : QStringLiteral("0");
-    theApp.SaveSkipLoginUi();
+    vx::ReportSettingsSaved(this, theApp.SaveSkipLoginUi());
 }
 
 void CInterfaceSetupDlg::OnMode15x15()
 {
     theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
     FillControls();
-    theApp.SaveUiUnitMode();
+    vx::ReportSettingsSaved(this, theApp.SaveUiUnitMode());
 }
 
 void CInterfaceSetupDlg::OnMode7x31()
 {
     theApp.m_settings.m_strUiUnitMode = QStringLiteral("1");
     FillControls();
-    theApp.SaveUiUnitMode();
+    vx::ReportSettingsSaved(this, theApp.SaveUiUnitMode());
 }
 
 void CInterfaceSetupDlg::OnUnitColors()

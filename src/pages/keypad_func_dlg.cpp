@@ -3,6 +3,7 @@
 #include "pages/keypad_func_dlg.h"
 
 #include "kit/dialog_units.h"
+#include "kit/line_entry.h"
 #include "kit/message_box.h"
 #include "link/page_command_tables.h"
 #include "link/serial_number_filter.h"
@@ -53,7 +54,7 @@ CKeypadFuncDlg::~CKeypadFuncDlg() = default;
 
 bool CKeypadFuncDlg::OnInitDialog()
 {
-    m_editSerial->setMaxLength(vx::kSerialMaxLength);
+    vx::InstallLineEntry(m_editSerial, vx::kSerialMaxLength);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "i18n/ui_text.h"
 #include "matrix/matrix_input_names.h"
+#include "platform/profile_file.h"
 #include "platform/registry_store.h"
 #include "res/string_ids.h"
 #include "settings/app_settings.h"
@@ -21,7 +22,7 @@ constexpr ColumnRow kColumns[] = {{IDS_RENAME_HEAD_ID, 60}, {IDS_RENAME_HEAD_OLD
 
 QTableWidgetItem* FixedItem(const QString& text)
 {
-    auto* item = new QTableWidgetItem(text);
+    auto* item = new vx::KitGridItem(text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
@@ -34,6 +35,8 @@ CMatrixReNameCtrl::CMatrixReNameCtrl(QWidget* parent) : vx::KitGrid(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     SetCellsEditable(true);
+    // A new name goes into Setting.ini: no more than a read gives back.
+    SetCellByteLimit(vx::ProfileFile::kMaxValueBytes);
 }
 
 CMatrixReNameCtrl::~CMatrixReNameCtrl()
@@ -56,7 +59,7 @@ void CMatrixReNameCtrl::OnCreate(const MatrixConfig& matrix)
     for (int i = 0; i < rows; ++i) {
         setItem(i, kIdColumn, FixedItem(vx::MatrixInputNumberText(i)));
         setItem(i, kOldNameColumn, FixedItem(matrix.m_strInNm[size_t(i)]));
-        setItem(i, kNewNameColumn, new QTableWidgetItem(QString()));
+        setItem(i, kNewNameColumn, new vx::KitGridItem(QString()));
         resizeRowToContents(i);
     }
 

@@ -3,6 +3,7 @@
 
 #include "app/vexilo_app.h"
 #include "kit/dialog_units.h"
+#include "kit/message_box.h"
 #include "matrix/matrix_input_names.h"
 #include "pages/matrix_re_name_ctrl.h"
 #include "res/control_ids.h"
@@ -85,7 +86,7 @@ void CMatrixReNameDlg::OnOkButton()
     const bool bFromRibbon = m_view.m_bRenamePending;
     EndDialog(IDOK);
     if (bFromRibbon)
-        m_view.ApplyMatrixSetup();
+        vx::ReportSettingsSaved(m_view.window(), m_view.ApplyMatrixSetup());
 }
 
 void CMatrixReNameDlg::done(int result)

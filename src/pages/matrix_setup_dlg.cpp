@@ -4,7 +4,9 @@
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
+#include "kit/message_box.h"
 #include "matrix/matrix_output_mapping.h"
+#include "platform/profile_file.h"
 #include "res/control_ids.h"
 #include "workspace/vexilo_view.h"
 
@@ -35,6 +37,8 @@ CMatrixSetupDlg::CMatrixSetupDlg(CVexiloView& view, QWidget* parent)
     m_gridCtrl.setParent(this);
     vx::SetDlgCtrlID(&m_gridCtrl, IDC_MATRIX_OUTPUT_GRID);
     m_gridCtrl.setGeometry(vx::DluRect(13, 17, 236, 208));
+    // A typed output goes into Setting.ini as typed: no more than a read gives back.
+    m_gridCtrl.SetCellByteLimit(vx::ProfileFile::kMaxValueBytes);
 
     auto* tabPlace = AddControl<QLabel>(IDC_MATRIX_TAB_PLACE);
     tabPlace->setGeometry(vx::DluRect(262, 8, 181, 150));
@@ -93,6 +97,8 @@ bool CMatrixSetupDlg::OnInitDialog()
             m_wndTab->addTab(form, GetUiText(form->Row().m_nTabLabel));
         }
         m_wndTab->setCurrentIndex(vx::OpeningMatrixTab(theApp.m_nCurSource));
+        // The tabs hold the three matrices' forms, which are this dialog's business.
+        m_wndTab->setAccessibleName(windowTitle());
         connect(m_wndTab, &QTabWidget::currentChanged, this, [this] { OnActiveTabChanged(); });
     } else {
         // Opened again: the forms show the records as they are now.
@@ -137,7 +143,7 @@ void CMatrixSetupDlg::FillOutputGrid()
     for (int r = 0; r < m_gridCtrl.rowCount(); ++r) {
         m_gridCtrl.setRowHeight(r, kCellHeight);
         for (int c = 0; c < cols; ++c) {
-            auto* item = new QTableWidgetItem(vx::OutputCellText(matrix, vx::UnitNumber(r, c, cols)));
+            auto* item = new vx::KitGridItem(vx::OutputCellText(matrix, vx::UnitNumber(r, c, cols)));
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(kGridBackground);
             m_gridCtrl.setItem(r, c, item);
@@ -178,7 +184,7 @@ void CMatrixSetupDlg::OnOkButton()
     m_gridCtrl.CommitOpenEdit();
     ApplyManualMapping();
     EndDialog(IDOK);
-    m_view.ApplyMatrixSetup();
+    vx::ReportSettingsSaved(m_view.window(), m_view.ApplyMatrixSetup());
 }
 
 void CMatrixSetupDlg::OnForwardNumbering()

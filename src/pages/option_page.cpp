@@ -3,12 +3,15 @@
 
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
+#include "pages/control_names.h"
 #include "pages/page_link.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace vx {
 
@@ -65,6 +68,38 @@ OptionPage::OptionPage(uint32_t templateId, std::span<const OptionRow> rows, QWi
 }
 
 OptionPage::~OptionPage() = default;
+
+bool OptionPage::OnInitDialog()
+{
+    // The translated texts may be longer than their slots: a radio then takes the width its text
+    // needs and the next one on its line moves right, so no text runs into its neighbour.
+    const int applyLeft = DluRect(kApplyX, 0, 0, 0).left();
+    const int gap = DluRect(0, 0, kGap, 0).width();
+    for (const OptionRow& row : m_rows) {
+        int lineRight = -1;
+        int lineTop = -1;
+        for (const RadioChoice& choice : row.choices()) {
+            auto* radio = GetDlgItem<QRadioButton>(choice.controlId);
+            if (radio == nullptr)
+                continue;
+            QRect place = radio->geometry();
+            if (place.top() != lineTop)
+                lineRight = -1;
+            lineTop = place.top();
+            if (lineRight >= 0 && place.left() < lineRight + gap)
+                place.moveLeft(lineRight + gap);
+            place.setWidth(std::min(std::max(place.width(), radio->sizeHint().width()), applyLeft - gap - place.left()));
+            radio->setGeometry(place);
+            lineRight = place.right();
+        }
+    }
+    for (const OptionRow& row : m_rows) {
+        for (const RadioChoice& radio : row.choices())
+            NameControlsByText(*this, {{radio.controlId, radio.controlId, row.groupId}});
+        NameControlsByText(*this, {{row.applyId, row.applyId, row.groupId}});
+    }
+    return true;
+}
 
 void OptionPage::ApplyRadioOption(const OptionRow& row)
 {

@@ -21,6 +21,10 @@ public:
     void ApplyRadioOption(const OptionRow& row);
 
 protected:
+    // Names each radio and Apply by its group as well, in the language of the translation: the
+    // groups repeat "Apply", "On" and "Off".
+    bool OnInitDialog() override;
+
     // The template's bottom edge in dialog units, below the last group.
     int BottomDlu() const { return m_nBottomDlu; }
 

@@ -1,8 +1,11 @@
 // The scene rename dialog. UI thread only.
 #include "pages/scene_rename_dlg.h"
 
+#include "kit/line_entry.h"
+#include "kit/message_box.h"
 #include "pages/control_names.h"
 #include "pages/scene_seup_dlg.h"
+#include "platform/profile_file.h"
 #include "res/control_ids.h"
 
 #include <QComboBox>
@@ -20,6 +23,7 @@ CSceneRenameDlg::CSceneRenameDlg(CSceneSeupDlg* page) : vx::KitDialog(IDD, page)
     label->setGeometry(14, 14, 272, 22);
     m_edtName = AddControl<QLineEdit>(IDC_SCENE_RENAME_EDIT);
     m_edtName->setGeometry(14, 38, 272, 24);
+    vx::InstallLineEntry(m_edtName, vx::ProfileFile::kMaxValueBytes);
     m_edtName->installEventFilter(this);
 
     auto* change = AddControl<QPushButton>(IDC_SCENE_RENAME_CHANGE, QStringLiteral("修改"));
@@ -48,8 +52,11 @@ void CSceneRenameDlg::OnModify()
     const int selected = m_page->SceneList()->currentIndex();
     if (selected >= 0 && selected < vx::kSceneCount) {
         m_page->m_strSceneNames[selected] = vx::SceneNameFromInput(m_edtName->text());
-        m_page->SaveSceneName();
+        const bool bSaved = m_page->SaveSceneName();
         m_page->RefillSceneList();
+        EndDialog(IDOK);
+        vx::ReportSettingsSaved(m_page, bSaved);
+        return;
     }
     EndDialog(IDOK);
 }

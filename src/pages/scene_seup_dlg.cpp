@@ -88,15 +88,15 @@ void CSceneSeupDlg::LoadSceneNames()
     ini.save();
 }
 
-void CSceneSeupDlg::SaveSceneName()
+bool CSceneSeupDlg::SaveSceneName()
 {
     const int selected = m_cboScenes->currentIndex();
     if (selected < 0 || selected >= vx::kSceneCount)
-        return;
+        return true;
     // A file that cannot be written keeps the old name; the page keeps the new one for the run.
     vx::ProfileFile ini = vx::OpenSettingFile();
     vx::SaveSceneName(ini, selected + 1, m_strSceneNames[selected]);
-    ini.save();
+    return ini.save();
 }
 
 void CSceneSeupDlg::FillList(int nSelect)

@@ -30,7 +30,8 @@ public:
     ~CSceneSeupDlg() override;
 
     void LoadSceneNames();
-    void SaveSceneName();
+    // False when Setting.ini did not take the name; the page keeps it for the run.
+    bool SaveSceneName();
     void FillSceneList();
     // Refills the list and selects the entry at the position selected before.
     void RefillSceneList();

@@ -3,11 +3,15 @@
 
 #include "i18n/ui_text.h"
 #include "kit/dialog_units.h"
+#include "kit/window_text.h"
 #include "link/firmware_upgrade.h"
+#include "pages/control_names.h"
 #include "pages/note_label.h"
 #include "res/control_ids.h"
 
 #include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,22 @@ namespace {
 
 constexpr uint32_t kDiskNotFoundText = 40027;
 constexpr uint32_t kSelectFileText = 40028;
+
+// A disabled edit cannot be scrolled, so a text wider than the edit is drawn in a smaller face
+// until it fits, down to a face still readable; the whole text stays in the tip either way.
+void FitTextToEdit(QLineEdit* edit)
+{
+    constexpr int kSmallestPixels = 8;
+    edit->setFont(QFont());
+    QFont font = edit->font();
+    int pixels = QFontInfo(font).pixelSize();
+    // The frame and the edit's own margins around the text.
+    const int room = edit->width() - 12;
+    while (pixels > kSmallestPixels && QFontMetrics(font).horizontalAdvance(edit->text()) > room) {
+        font.setPixelSize(--pixels);
+    }
+    edit->setFont(font);
+}
 
 } // namespace
 
@@ -32,8 +52,9 @@ CSoftUpdateForm::CSoftUpdateForm(QWidget* parent) : vx::KitFormPage(IDD, parent)
     disabled(AddControl<QLabel>(IDC_UPDATE_PATH_LABEL, QStringLiteral("U盘路径：")))->setGeometry(vx::DluRect(14, 17, 140, 10));
     m_editDiskState = AddControl<QLineEdit>(IDC_UPDATE_DISK_STATE);
     m_editFilePath = AddControl<QLineEdit>(IDC_UPDATE_FILE_PATH);
-    m_editDiskState->setGeometry(vx::DluRect(14, 29, 142, 14));
-    m_editFilePath->setGeometry(vx::DluRect(14, 48, 142, 14));
+    // The edits take the group's whole width: the English disk text is long.
+    m_editDiskState->setGeometry(vx::DluRect(10, 29, 150, 14));
+    m_editFilePath->setGeometry(vx::DluRect(10, 48, 150, 14));
     for (QLineEdit* edit : {m_editDiskState, m_editFilePath}) {
         edit->setReadOnly(true);
         disabled(edit);
@@ -75,8 +96,11 @@ bool CSoftUpdateForm::OnInitDialog()
     // disabled, so they cannot be scrolled.
     for (QLineEdit* edit : {m_editDiskState, m_editFilePath}) {
         edit->setCursorPosition(0);
-        edit->setToolTip(edit->text());
+        vx::SetPlainToolTip(edit, edit->text());
+        FitTextToEdit(edit);
     }
+    // The disk's state is named by the path label above it, the file by the button that fills it.
+    vx::NameControlsByText(*this, {{IDC_UPDATE_DISK_STATE, IDC_UPDATE_PATH_LABEL}, {IDC_UPDATE_FILE_PATH, IDC_UPDATE_SELECT}});
     return true;
 }
 
@@ -85,6 +109,6 @@ void CSoftUpdateForm::OnSelectFile()
     const QString path = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("TQ38(*.bin)"));
     if (!path.isEmpty()) {
         m_editFilePath->setText(path);
-        m_editFilePath->setToolTip(path);
+        vx::SetPlainToolTip(m_editFilePath, path);
     }
 }

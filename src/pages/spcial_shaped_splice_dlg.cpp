@@ -119,6 +119,13 @@ bool CSpcialShapedSpliceDlg::OnInitDialog()
                                    {IDC_SPLICE_HEIGHT, IDC_SPLICE_HEIGHT_LABEL},
                                    {IDC_SPLICE_ROW_START, IDC_SPLICE_ROW_LABEL},
                                    {IDC_SPLICE_COL_START, IDC_SPLICE_COL_LABEL}});
+    // The step buttons of the fine adjustment read "－" and "+" in every row.
+    const uint32_t fineLabels[] = {IDC_SPLICE_HPOS_LABEL, IDC_SPLICE_HSIZE_LABEL, IDC_SPLICE_VPOS_LABEL,
+                                   IDC_SPLICE_VSIZE_LABEL};
+    for (uint32_t i = 0; i < std::size(fineLabels); ++i) {
+        const uint32_t down = IDC_SPLICE_FINE_FIRST + 2 * i;
+        vx::NameControlsByText(*this, {{down, down, fineLabels[i]}, {down + 1, down + 1, fineLabels[i]}});
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "pages/subtitle_func_dlg.h"
 
 #include "i18n/ui_text.h"
+#include "kit/line_entry.h"
 #include "kit/message_box.h"
 #include "link/wall_command.h"
 #include "link/wall_link.h"
@@ -90,6 +91,8 @@ CSubtitleFuncDlg::CSubtitleFuncDlg(QWidget* parent) : vx::KitFormPage(IDD, paren
 
     m_edtText = AddControl<QLineEdit>(IDC_SUBTITLE_TEXT);
     m_edtText->setGeometry(10, 314, 220, 26);
+    // The caption goes out as GBK characters; it has no length limit of its own.
+    vx::InstallLineEntry(m_edtText);
     m_edtText->installEventFilter(this);
 }
 

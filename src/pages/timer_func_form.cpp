@@ -2,6 +2,7 @@
 #include "pages/timer_func_form.h"
 
 #include "app/vexilo_app.h"
+#include "kit/message_box.h"
 #include "link/queued_batch.h"
 #include "link/wall_link.h"
 #include "pages/control_names.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+
+#include <array>
 
 namespace {
 
@@ -124,11 +127,20 @@ bool CTimerFuncForm::OnInitDialog()
     // opening the page.
     ArmSchedule();
     UpdateControlStates();
-    // A software time is named by its box, a hardware time by its group.
-    vx::NameControlsByText(*this, {{IDC_TIMER_SOFT_ON_TIME, IDC_TIMER_SOFT_ON},
-                                   {IDC_TIMER_SOFT_OFF_TIME, IDC_TIMER_SOFT_OFF},
-                                   {IDC_TIMER_HARD_ON_TIME, IDC_TIMER_HARD_ON_GROUP},
-                                   {IDC_TIMER_HARD_OFF_TIME, IDC_TIMER_HARD_OFF_GROUP}});
+    // A software time is named by its box, a hardware time by its group, each after its timer's
+    // group; the controls that both hardware rows have (and the two Apply) carry their row.
+    vx::NameControlsByText(*this, {{IDC_TIMER_SOFT_ON_TIME, IDC_TIMER_SOFT_ON, IDC_TIMER_SOFT_GROUP},
+                                   {IDC_TIMER_SOFT_OFF_TIME, IDC_TIMER_SOFT_OFF, IDC_TIMER_SOFT_GROUP},
+                                   {IDC_TIMER_SOFT_APPLY, IDC_TIMER_SOFT_APPLY, IDC_TIMER_SOFT_GROUP},
+                                   {IDC_TIMER_HARD_ON_TIME, IDC_TIMER_HARD_ON_GROUP, IDC_TIMER_HARD_GROUP},
+                                   {IDC_TIMER_HARD_OFF_TIME, IDC_TIMER_HARD_OFF_GROUP, IDC_TIMER_HARD_GROUP}});
+    for (const auto& row : {std::array{IDC_TIMER_HARD_ON_GROUP, IDC_TIMER_HARD_ON_USE, IDC_TIMER_HARD_ON_ONCE,
+                                       IDC_TIMER_HARD_ON_DAILY, IDC_TIMER_HARD_ON_APPLY},
+                            std::array{IDC_TIMER_HARD_OFF_GROUP, IDC_TIMER_HARD_OFF_USE, IDC_TIMER_HARD_OFF_ONCE,
+                                       IDC_TIMER_HARD_OFF_DAILY, IDC_TIMER_HARD_OFF_APPLY}}) {
+        vx::NameControlsByText(*this, {{row[1], row[1], row[0]}, {row[2], row[2], row[0]}, {row[3], row[3], row[0]},
+                                       {row[4], row[4], row[0]}});
+    }
     return true;
 }
 
@@ -214,7 +226,7 @@ vx::TimerPageValues CTimerFuncForm::CurrentValues() const
 void CTimerFuncForm::SaveTimerSettings()
 {
     vx::TimerValuesToSettings(CurrentValues(), theApp.m_settings.m_timer);
-    theApp.SaveTimerConfig();
+    vx::ReportSettingsSaved(this, theApp.SaveTimerConfig());
 }
 
 void CTimerFuncForm::UpdateControlStates()

@@ -4,6 +4,7 @@
 
 #include "app/vexilo_app.h"
 #include "kit/dialog_units.h"
+#include "kit/message_box.h"
 #include "kit/swatch_bar.h"
 #include "res/control_ids.h"
 #include "settings/decimal_text.h"
@@ -76,6 +77,8 @@ bool CUnitColorMgrDlg::OnInitDialog()
     setFixedSize(width(), m_colorBar->geometry().bottom() + 1 + kBottomMargin);
     m_colorBar->SetSelectedIndex(0);
     m_colorBar->show();
+    // The palette is what the window manages; it has no label of its own.
+    m_colorBar->setAccessibleName(windowTitle());
     return true;
 }
 
@@ -94,7 +97,7 @@ void CUnitColorMgrDlg::OnPickColor()
     for (int entry : vx::ColorEntriesOf(range.firstRow, range.firstCol, range.lastRow, range.lastCol))
         theApp.m_settings.m_strColorIndex[entry] = index;
     m_view.LayoutWallGrid();
-    theApp.SaveUnitColors();
+    vx::ReportSettingsSaved(this, theApp.SaveUnitColors());
 }
 
 void CUnitColorMgrDlg::OnColorEnable()
@@ -102,5 +105,5 @@ void CUnitColorMgrDlg::OnColorEnable()
     const bool bOn = GetDlgItem<QCheckBox>(IDC_UNITCOLOR_ENABLE)->isChecked();
     theApp.m_settings.m_strUnitColorEn = bOn ? QStringLiteral("1") : QStringLiteral("0");
     m_view.LayoutWallGrid();
-    theApp.SaveUnitColors();
+    vx::ReportSettingsSaved(this, theApp.SaveUnitColors());
 }

@@ -175,4 +175,42 @@ QString FromGbk(const QByteArray& bytes)
     return out;
 }
 
+qsizetype GbkCharBytes(QStringView ch)
+{
+    if (ch.isEmpty())
+        return 0;
+    const char16_t first = ch.front().unicode();
+    if (first < 0x80)
+        return 1;
+    if (IsEscapedByte(ch.front()))
+        return 1;
+    // Any other lone surrogate, and every character beyond the basic plane, is outside GBK.
+    if (QChar::isSurrogate(first))
+        return 0;
+    const QByteArray bytes = ToGbk(ch.left(1).toString());
+    return bytes == "?" ? 0 : bytes.size();
+}
+
+QString GbkLineEntry(QStringView entered, qsizetype nMaxBytes)
+{
+    QString kept;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < entered.size();) {
+        const QChar ch = entered[i];
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QChar(0))
+            break;
+        const qsizetype length = ch.isHighSurrogate() && i + 1 < entered.size() && entered[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView one = entered.mid(i, length);
+        i += length;
+        const qsizetype n = GbkCharBytes(one);
+        if (n == 0)
+            continue;
+        if (nMaxBytes >= 0 && bytes + n > nMaxBytes)
+            break;
+        bytes += n;
+        kept += one;
+    }
+    return kept;
+}
+
 } // namespace vx

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace vx {
 
@@ -14,6 +15,19 @@ QByteArray ToGbk(const QString& text);
 // U+DC00 + byte, which ToGbk turns back into that byte, so bytes survive a round trip; a NUL byte ends
 // nothing (it is kept).
 QString FromGbk(const QByteArray& bytes);
+
+// The GBK bytes one character takes (a surrogate pair is one character): 1 or 2, and 1 for a byte
+// that FromGbk escaped; 0 for a character GBK cannot hold, which ToGbk would turn into '?'.
+qsizetype GbkCharBytes(QStringView ch);
+
+inline constexpr qsizetype kNoGbkByteLimit = -1;
+
+// What a one-line entry bound for GBK bytes keeps of a text entered into it, typed or pasted: the text
+// up to its first line break (LF, CR LF or CR) or NUL, as a one-line edit ends a pasted text there;
+// without the characters GBK cannot hold; and, in order, the whole characters whose bytes fit in
+// nMaxBytes (kNoGbkByteLimit: no limit). A character that does not fit ends the text there, so a
+// double-byte character is never halved.
+QString GbkLineEntry(QStringView entered, qsizetype nMaxBytes = kNoGbkByteLimit);
 
 // True for a byte that starts a two-byte GBK character.
 constexpr bool IsGbkLead(char c)

@@ -2,14 +2,13 @@
 // caller's thread (the UI thread); the object is short-lived and owns no shared state.
 #include "platform/profile_file.h"
 
+#include "platform/file_replace.h"
 #include "platform/gbk.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -317,83 +316,6 @@ ReadStatus ReadWholeFile(const QString& path, QByteArray& bytes)
     return ReadStatus::Ok;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
-// Replaces the file as a whole: a temporary file in the same folder, flushed to disk, renamed over
-// the old one. A crash leaves either the old file or the new one, never a part of either.
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
-{
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        target = info.canonicalFilePath(); // keep the link, replace what it points to
-    const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-
-    // Whether the file may be written is the file's own business, as it is for a profile file on
-    // Windows: a read-only Setting.ini stays as it is, even for root and even in a writable folder.
-    struct stat existing {};
-    const bool exists = ::stat(targetName.constData(), &existing) == 0;
-    if (exists && ((existing.st_mode & 0222) == 0 || ::access(targetName.constData(), W_OK) != 0))
-        return false;
-
-    static std::atomic<unsigned> counter{0};
-    QByteArray tempName;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = targetName + ".tmp-" + QByteArray::number(qint64(::getpid())) + "-"
-            + QByteArray::number(counter.fetch_add(1));
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        // No temporary file beside it (a folder we may not write), but the file itself is
-        // writable: rewrite it in place rather than not at all.
-        if (!exists)
-            return false;
-        const int inPlace = ::open(targetName.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (inPlace < 0)
-            return false;
-        bool ok = WriteAll(inPlace, bytes) && ::fsync(inPlace) == 0;
-        ok = (::close(inPlace) == 0) && ok;
-        return ok;
-    }
-
-    struct stat old {};
-    bool ok = true;
-    if (::stat(targetName.constData(), &old) == 0)
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tempName.constData(), targetName.constData()) == 0;
-    if (!ok) {
-        ::unlink(tempName.constData());
-        return false;
-    }
-    const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd); // makes the rename itself durable; the data is already safe either way
-        ::close(dirFd);
-    }
-    return true;
-}
-
 } // namespace
 
 ProfileFile::ProfileFile(QString path)
@@ -660,7 +582,7 @@ bool ProfileFile::save()
         return true;
     if (m_readFailed)
         return false; // the old content was never seen; replacing it would lose it
-    if (!ReplaceFile(m_path, serialize()))
+    if (!ReplaceFileContents(m_path, serialize(), LinkHandling::ReplaceTarget))
         return false;
     m_dirty = false;
     return true;

@@ -57,10 +57,16 @@ inline constexpr uint32_t IDS_LOGO_NOT_PICTURE = 40241;
 inline constexpr uint32_t IDS_LOGO_NOT_SAVED = 40242;
 // A board type that Setting.ini did not take: the program stays as it is.
 inline constexpr uint32_t IDS_BOARD_TYPE_NOT_SAVED = 40243;
+// A change that Setting.ini did not take: it stays in force until the program ends.
+inline constexpr uint32_t IDS_SETTINGS_NOT_SAVED = 40244;
+// A language that Setting.ini did not take would be lost by the restart: the program stays as it is.
+inline constexpr uint32_t IDS_LANGUAGE_NOT_SAVED = 40245;
 
 // The debug window's auto-send interval: outside 100..10000, or no number at all.
 inline constexpr uint32_t IDS_INTERVAL_RANGE = 40200;
 inline constexpr uint32_t IDS_INTERVAL_NOT_INTEGER = 40201;
+// The server address box: a field was given more than 255 and holds 255 instead.
+inline constexpr uint32_t IDS_ADDRESS_FIELD_RANGE = 40202;
 
 // Status panes and link state
 inline constexpr uint32_t IDS_STATUS_UNITS_PREFIX = 40047;

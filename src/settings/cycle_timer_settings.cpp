@@ -7,6 +7,8 @@
 #include "settings/setting_file.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,7 +68,7 @@ void CVexiloApp::LoadUnitColors(vx::ProfileFile& ini)
         m_settings.m_strColorIndex[i] = vx::FromGbk(ini.readBytes(section, keys(i), noColor));
 }
 
-void CVexiloApp::SaveUnitColors()
+bool CVexiloApp::SaveUnitColors()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kUnitColorSection, kUnitColorEnKey, m_settings.m_strUnitColorEn);
@@ -77,7 +79,7 @@ void CVexiloApp::SaveUnitColors()
         if (m_settings.m_strColorIndex[i] != kNoUnitColor)
             ini.writeBytes(section, keys(i), vx::ToGbk(m_settings.m_strColorIndex[i]));
     }
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadMatrixCycle()
@@ -115,7 +117,7 @@ void CVexiloApp::LoadMatrixCycle(vx::ProfileFile& ini)
     }
 }
 
-void CVexiloApp::SaveMatrixCycle()
+bool CVexiloApp::SaveMatrixCycle()
 {
     MatrixCycleSettings& cycle = m_settings.m_cycle;
     vx::ProfileFile ini = vx::OpenSettingFile();
@@ -123,18 +125,24 @@ void CVexiloApp::SaveMatrixCycle()
     ini.write(kCycleSection, kCycleEndKey, cycle.m_strEnd);
     ini.write(kCycleSection, kCycleTimerKey, cycle.m_strTimer);
     ini.write(kCycleSection, kCycleModeKey, cycle.m_strMode);
-    // Only the cells changed since the last load or save are written.
+    // Only the cells changed since the last load or save are written. The state follows only a
+    // save that reached the file, so a later save still writes what a failed one could not.
     const QByteArray section = kCycleSection.toLatin1();
     vx::IndexedKeys keys("MtxCylSelEn");
+    std::vector<std::pair<int, int>> changed;
     for (int r = 0; r < MatrixCycleSettings::kStoredSide; ++r) {
         for (int c = 0; c < MatrixCycleSettings::kStoredSide; ++c) {
             if (cycle.m_strSelEn[r][c] != cycle.m_strSelState[r][c]) {
-                cycle.m_strSelState[r][c] = cycle.m_strSelEn[r][c];
+                changed.emplace_back(r, c);
                 ini.writeBytes(section, keys(r, c), vx::ToGbk(cycle.m_strSelEn[r][c]));
             }
         }
     }
-    ini.save();
+    if (!ini.save())
+        return false;
+    for (const auto& [r, c] : changed)
+        cycle.m_strSelState[r][c] = cycle.m_strSelEn[r][c];
+    return true;
 }
 
 void CVexiloApp::LoadTimerConfig()
@@ -151,11 +159,11 @@ void CVexiloApp::LoadTimerConfig(vx::ProfileFile& ini)
         timer.*row.m_member = vx::ReadWriteBack(ini, kTimerSection, QLatin1String(row.m_key), QLatin1String(row.m_default));
 }
 
-void CVexiloApp::SaveTimerConfig()
+bool CVexiloApp::SaveTimerConfig()
 {
     const TimerSettings& timer = m_settings.m_timer;
     vx::ProfileFile ini = vx::OpenSettingFile();
     for (const TimerKeyRow& row : kTimerKeys)
         ini.write(kTimerSection, QLatin1String(row.m_key), timer.*row.m_member);
-    ini.save();
+    return ini.save();
 }

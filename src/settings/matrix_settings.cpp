@@ -139,15 +139,15 @@ void CVexiloApp::LoadMatrixConfig(vx::ProfileFile& ini)
     }
 }
 
-void CVexiloApp::SaveMatrixAddresses()
+bool CVexiloApp::SaveMatrixAddresses()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     for (int m = 0; m < AppSettings::kMatrices; ++m)
         ini.write(QLatin1String(kMatrixSections[m].m_section), kAddrKey, m_settings.m_matrix[m].m_strAddr);
-    ini.save();
+    return ini.save();
 }
 
-void CVexiloApp::SaveMatrixConfig()
+bool CVexiloApp::SaveMatrixConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     vx::IndexedKeys inNmKeys("InNm");
@@ -174,5 +174,5 @@ void CVexiloApp::SaveMatrixConfig()
                            vx::ToGbk(matrix.m_strOut[i]));
         }
     }
-    ini.save();
+    return ini.save();
 }

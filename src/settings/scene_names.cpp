@@ -43,19 +43,9 @@ void SaveSceneName(ProfileFile& ini, int nScene, const QString& name)
 
 QString SceneNameFromInput(const QString& typed)
 {
-    qsizetype end = 0;
-    qsizetype bytes = 0;
-    while (end < typed.size() && typed[end] != QLatin1Char('\r') && typed[end] != QLatin1Char('\n')
-           && typed[end] != QChar(0)) {
-        // A read returns at most so many bytes: a longer name would come back cut, perhaps inside a
-        // character, at the next start. Whole characters only, a surrogate pair as one.
-        const qsizetype length = typed[end].isHighSurrogate() && end + 1 < typed.size() ? 2 : 1;
-        bytes += ToGbk(typed.mid(end, length)).size();
-        if (bytes > ProfileFile::kMaxValueBytes)
-            break;
-        end += length;
-    }
-    return typed.left(end);
+    // A read returns at most so many bytes: a longer name would come back cut, perhaps inside a
+    // character, at the next start.
+    return GbkLineEntry(typed, ProfileFile::kMaxValueBytes);
 }
 
 } // namespace vx

@@ -24,7 +24,8 @@ SceneNames LoadSceneNames(ProfileFile& ini);
 void SaveSceneName(ProfileFile& ini, int nScene, const QString& name);
 
 // A typed name as the file can hold it: cut at its first line break or NUL, where the file would
-// end the value anyway, and to the whole characters that fit the longest value a read returns.
+// end the value anyway, without what GBK cannot hold, and to the whole characters that fit the
+// longest value a read returns.
 QString SceneNameFromInput(const QString& typed);
 
 } // namespace vx

@@ -5,9 +5,14 @@
 
 namespace vx {
 
+QString SettingFilePath()
+{
+    return GetCurDirFilePath(QString::fromLatin1(kSettingFileName));
+}
+
 ProfileFile OpenSettingFile()
 {
-    return ProfileFile(GetCurDirFilePath(QString::fromLatin1(kSettingFileName)));
+    return ProfileFile(SettingFilePath());
 }
 
 QString ReadWriteBack(ProfileFile& ini, const QString& section, const QString& key, const QString& def)

@@ -11,6 +11,9 @@ namespace vx {
 // The file name, looked up in the current directory at every opening.
 inline constexpr char kSettingFileName[] = "Setting.ini";
 
+// Setting.ini in the current directory of this moment.
+QString SettingFilePath();
+
 // Reads the whole of Setting.ini once; the caller saves it once at the end of its call.
 ProfileFile OpenSettingFile();
 

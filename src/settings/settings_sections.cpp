@@ -5,6 +5,7 @@
 #include "app/vexilo_app.h"
 
 #include "i18n/ui_text.h"
+#include "platform/file_replace.h"
 #include "settings/decimal_text.h"
 #include "settings/panel_limits.h"
 #include "settings/setting_file.h"
@@ -73,7 +74,11 @@ void CVexiloApp::LoadAllSettings()
 {
     // The addressing mode comes before the wall size, whose check depends on it; the language before
     // every section whose key names or defaults are texts of the current language. All sections
-    // share one reading of the file and one save.
+    // share one reading of the file and one save. A run killed during a save leaves its temporary
+    // file beside Setting.ini; no save is under way yet, so any such file is a leftover. A
+    // write-back that fails leaves the run going on with what was read or defaulted: the first
+    // save that fails tells the operator.
+    vx::RemoveStaleTemporaries(vx::SettingFilePath());
     vx::ProfileFile ini = vx::OpenSettingFile();
     LoadBoardType(ini);
     LoadUiUnitMode(ini);
@@ -124,11 +129,11 @@ void CVexiloApp::LoadUiUnitMode(vx::ProfileFile& ini)
     m_settings.m_strUiUnitMode = QStringLiteral("0");
 }
 
-void CVexiloApp::SaveUiUnitMode()
+bool CVexiloApp::SaveUiUnitMode()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kLoginUiSection, kUiUnitModeKey, m_settings.m_strUiUnitMode);
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadSkipLoginUi()
@@ -143,11 +148,11 @@ void CVexiloApp::LoadSkipLoginUi(vx::ProfileFile& ini)
     m_settings.m_strSkipLoginUi = vx::ReadWriteBack(ini, kLoginUiSection, kSkipLoginUiKey, QStringLiteral("0"));
 }
 
-void CVexiloApp::SaveSkipLoginUi()
+bool CVexiloApp::SaveSkipLoginUi()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kLoginUiSection, kSkipLoginUiKey, m_settings.m_strSkipLoginUi);
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadLanguage()
@@ -165,11 +170,11 @@ void CVexiloApp::LoadLanguage(vx::ProfileFile& ini)
     g_language = LowByteOf(text) == 1 ? 1 : 0;
 }
 
-void CVexiloApp::SaveLanguage()
+bool CVexiloApp::SaveLanguage()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kLanguageSection, kLanguageKey, QString::number(g_language));
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadWindowTitle()
@@ -186,11 +191,11 @@ void CVexiloApp::LoadWindowTitle(vx::ProfileFile& ini)
                                                     GetUiText(kWindowTitleDefaultText));
 }
 
-void CVexiloApp::SaveWindowTitle()
+bool CVexiloApp::SaveWindowTitle()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kUserUiSection, GetUiText(kWindowTitleKeyText), m_settings.m_strWindowTitle);
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadInputSource()
@@ -205,11 +210,11 @@ void CVexiloApp::LoadInputSource(vx::ProfileFile& ini)
     m_settings.m_strInputSource = vx::ReadWriteBack(ini, kInputSourceSection, kInputSourceKey, QStringLiteral("HDMI"));
 }
 
-void CVexiloApp::SaveInputSource()
+bool CVexiloApp::SaveInputSource()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kInputSourceSection, kInputSourceKey, m_settings.m_strInputSource);
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadPanelConfig()
@@ -238,7 +243,7 @@ void CVexiloApp::LoadPanelConfig(vx::ProfileFile& ini)
     ini.write(kPanelSection, kPanelMaxColKey, m_settings.m_strPanelMaxCol);
 }
 
-void CVexiloApp::SavePanelConfig()
+bool CVexiloApp::SavePanelConfig()
 {
     if (m_viewWallSize) {
         const WallSize size = m_viewWallSize();
@@ -248,7 +253,7 @@ void CVexiloApp::SavePanelConfig()
     vx::ProfileFile ini = vx::OpenSettingFile();
     ini.write(kPanelSection, kPanelMaxRowKey, m_settings.m_strPanelMaxRow);
     ini.write(kPanelSection, kPanelMaxColKey, m_settings.m_strPanelMaxCol);
-    ini.save();
+    return ini.save();
 }
 
 void CVexiloApp::LoadPortConfig()
@@ -276,7 +281,7 @@ void CVexiloApp::LoadPortConfig(vx::ProfileFile& ini)
     m_strNetIPaddr = vx::ReadWriteBack(ini, kPortSection, kNetIPaddrKey, kDefaultNetIPaddr);
 }
 
-void CVexiloApp::SavePortConfig()
+bool CVexiloApp::SavePortConfig()
 {
     vx::ProfileFile ini = vx::OpenSettingFile();
     for (int i = 0; i < AppSettings::kPorts; ++i) {
@@ -289,5 +294,5 @@ void CVexiloApp::SavePortConfig()
     }
     ini.write(kPortSection, kNetConnEnKey, m_strNetConnEn);
     ini.write(kPortSection, kNetIPaddrKey, m_strNetIPaddr);
-    ini.save();
+    return ini.save();
 }

@@ -189,7 +189,8 @@ QString CMainFrame::CommStatusText() const
 
 bool CMainFrame::CreateStatusBar()
 {
-    m_wndStatusBar.AddElement(ID_STATUS_COMM, CommStatusText(), false);
+    // At the window's smallest size the port list is what gives way.
+    m_wndStatusBar.AddElement(ID_STATUS_COMM, CommStatusText(), false)->ElideWhenShort();
     m_wndStatusBar.AddSeparator();
     m_wndStatusBar.AddElement(ID_STATUS_UNITS, GetUiText(IDS_STATUS_UNITS_INITIAL), false);
     m_wndStatusBar.AddSeparator();
@@ -282,10 +283,18 @@ void CMainFrame::AdjustClientArea()
 
 // ---- title ---------------------------------------------------------------------------------------
 
+QString CMainFrame::ProductTitle()
+{
+    const QString& title = theApp.m_settings.m_strWindowTitle;
+    return title.trimmed().isEmpty() ? GetUiText(IDS_WINDOW_TITLE_DEFAULT) : title;
+}
+
 void CMainFrame::OnUpdateFrameTitle(bool)
 {
     // The caption is always the configured title; no document name is ever added.
     setWindowTitle(theApp.m_settings.m_strWindowTitle);
+    // An emptied title leaves the window still named for a screen reader.
+    setAccessibleName(windowTitle().trimmed().isEmpty() ? ProductTitle() : QString());
 }
 
 // ---- visual styles -------------------------------------------------------------------------------

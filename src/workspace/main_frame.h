@@ -84,6 +84,9 @@ public:
     void OnApplicationLook(uint32_t id);
     void OnUpdateApplicationLook(vx::CommandUi& ui) const;
     void OnUpdateFrameTitle(bool bAddToTitle);
+    // What names a window without a caption (the login) or with an emptied one: the configured
+    // title of this window, else its default.
+    static QString ProductTitle();
     void AdjustClientArea();
     void OnTrayRestore();
     void OnTrayExit();

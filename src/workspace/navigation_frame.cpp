@@ -93,12 +93,15 @@ bool NavigationFrame::CreateOutlookBar(CMyOutlookBar& bar, QWidget* parent)
 
     for (const NavigationPageRow& row : kPages) {
         QWidget* pane = nullptr;
+        // A screen reader names each page's tree or tabs by the page's label.
         if (row.page == kExtPage) {
             m_wndExtBar.CreatePane(QRect(), &bar, row.windowId);
+            m_wndExtBar.m_wndTabs.setAccessibleName(GetUiText(row.label));
             pane = &m_wndExtBar;
         } else {
             CWorkspaceBar1& treePane = row.page == kSourcePage ? m_wndSourceBar : m_wndMatrixBar;
             treePane.CreatePane(QRect(), &bar, row.windowId);
+            treePane.m_wndTree.setAccessibleName(GetUiText(row.label));
             pane = &treePane;
         }
         m_pOutlookWnd->AddTab(pane, GetUiText(row.label), row.image);

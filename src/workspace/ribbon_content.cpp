@@ -139,13 +139,6 @@ void AddButton(RibbonPanel& panel, CommandId id)
     panel.addButton(id, GetUiText(id), ImageOf(id));
 }
 
-// The English text of a text id, from which a tab's key tip is drawn in either language.
-QString EnglishText(uint32_t id)
-{
-    const UiTextEntry* row = FindUiTextEntry(g_msgTextTable, id);
-    return row ? QString::fromUtf8(row->m_strEn) : QString();
-}
-
 void AddButtons(RibbonPanel& panel, std::span<const CommandId> ids)
 {
     for (CommandId id : ids)
@@ -262,19 +255,19 @@ RibbonCategories BuildRibbon(RibbonModel& model, int level, const QString& board
     RibbonCategories cats;
     BuildMainCategory(model.mainCategory());
     cats.function = model.addCategory(GetUiText(IDS_CATEGORY_FUNCTION));
-    cats.function->keySource = EnglishText(IDS_CATEGORY_FUNCTION);
+    cats.function->keySource = GetEnglishUiText(IDS_CATEGORY_FUNCTION);
     BuildFunctionCategory(*cats.function);
     cats.setting = model.addCategory(GetUiText(IDS_CATEGORY_SETTING));
-    cats.setting->keySource = EnglishText(IDS_CATEGORY_SETTING);
+    cats.setting->keySource = GetEnglishUiText(IDS_CATEGORY_SETTING);
     BuildSettingCategory(*cats.setting, level);
     cats.ext = model.addContextCategory(GetUiText(IDS_CONTEXT_TAB_APPLY), GetUiText(IDS_PANEL_EXT_SHORTCUTS),
                                         ID_CONTEXT_EXT_SHORTCUTS, kContextRed);
-    cats.ext->keySource = EnglishText(IDS_CONTEXT_TAB_APPLY);
+    cats.ext->keySource = GetEnglishUiText(IDS_CONTEXT_TAB_APPLY);
     BuildExtShortcutPanels(*cats.ext, level);
     BuildSourcePanels(*cats.ext, boardType);
     cats.matrix = model.addContextCategory(GetUiText(IDS_CONTEXT_TAB_APPLY), GetUiText(IDS_PANEL_MATRIX_SHORTCUTS),
                                            ID_CONTEXT_MATRIX_SHORTCUTS, kContextOrange);
-    cats.matrix->keySource = EnglishText(IDS_CONTEXT_TAB_APPLY);
+    cats.matrix->keySource = GetEnglishUiText(IDS_CONTEXT_TAB_APPLY);
     BuildMatrixShortcutCategory(*cats.matrix, cycle, boardType);
     BuildTabButtons(model);
     return cats;

@@ -206,7 +206,7 @@ void CVexiloView::DoDataExchange()
     m_bGridBound = true;
     m_wallGrid.setGeometry(0, 0, width(), height());
     m_wallGrid.show();
-    connect(&m_wallGrid, &vx::WallGrid::leftButtonReleased, this, &CVexiloView::OnGridLeftButtonUp);
+    connect(&m_wallGrid, &vx::WallGrid::selectionEnded, this, &CVexiloView::OnGridLeftButtonUp);
     connect(&m_wallGrid, &vx::WallGrid::rightButtonReleased, this, &CVexiloView::OnGridRightButtonUp);
 }
 

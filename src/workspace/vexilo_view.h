@@ -87,7 +87,8 @@ public:
 
     // Unit grid and wall status panes (vexilo_view_grid.cpp).
     void LoadWallSize();
-    void SaveWallSize();
+    // False when Setting.ini did not take the size; the view keeps it for the run.
+    bool SaveWallSize();
     void SetupWallGrid();
     void LayoutWallGrid();
     void LoadGridGeometry();
@@ -176,8 +177,9 @@ public:
     const QTimer& CycleTimer() const { return m_cycleTimer; }
     // What the matrix setup's OK and the OK of a rename from the ribbon end with: the matrix sections
     // of Setting.ini, then the source trees, the matrix pane, the queue period (the Delay may have
-    // changed), the matrix-input page and the grid's route texts.
-    void ApplyMatrixSetup();
+    // changed), the matrix-input page and the grid's route texts. False when the file did not take
+    // the sections; everything else is applied all the same.
+    bool ApplyMatrixSetup();
 
     // Update rules and the link's status (vexilo_view_update.cpp).
     void OnUpdateLinkCommand(vx::CommandUi& ui);
@@ -216,6 +218,8 @@ public:
     void SetWindowSource(int nWindow, const QString& name);
     void StoreWindowRelativeRect(int nWindow);
     void RescaleWindows();
+    // Puts a window where its stored fractions fall on a grid of that client size.
+    void PlaceWindowOnGrid(int nWindow, QSize client);
     // The wall as the windows see it: units, half units and the grid's client size.
     vx::WallGeometry WindowWall() const;
     // The grid's client origin in the view, where the windows' coordinates start.
@@ -282,7 +286,7 @@ protected:
     void AppendDebugRxText(const QString& piece) override;
     int DebugRxLineCount() const override;
     void ClearDebugRxText() override;
-    void ShowDebugRxCount(int nCount) override;
+    void ShowDebugRxCount(qint64 nCount) override;
     void ShowDebugTxCount(int nCount) override;
     // IDT_MATRIX_CYCLE: a precise timer (CycleTimer() shows it); tests step the cycle by calling OnTimer.
     void ArmCycleTimer(uint32_t nPeriodMs);

@@ -4,8 +4,10 @@
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "kit/message_box.h"
 #include "link/wall_command.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 #include "settings/input_source_catalog.h"
 
 #include <QDialog>
@@ -219,8 +221,15 @@ void CVexiloView::OnUnitColorDialog()
 
 void CVexiloView::OnLanguageSwitch()
 {
+    const uint8_t previous = g_language;
     g_language = g_language == 0 ? 1 : 0;
-    theApp.SaveLanguage();
+    // A language the file did not take would be undone by the restart: the console and the wall
+    // stay in the language they have, and the operator is told.
+    if (!theApp.SaveLanguage()) {
+        g_language = previous;
+        vx::ShowInfoMessage(window(), IDS_LANGUAGE_NOT_SAVED);
+        return;
+    }
     SendWallCommand(kWallPort, kAllUnits, vx::WallCommandText(WallCommand::SetLanguage, {g_language}));
     Frame().RestartProgram();
 }

@@ -30,7 +30,7 @@ void CVexiloView::ClearDebugRxText()
         window->ClearRxText();
 }
 
-void CVexiloView::ShowDebugRxCount(int nCount)
+void CVexiloView::ShowDebugRxCount(qint64 nCount)
 {
     if (vx::DebugDisplay* window = DebugWindow())
         window->ShowRxCount(nCount);

@@ -18,16 +18,20 @@ void CVexiloView::LoadWallSize()
     ShowWallSizePane();
 }
 
-void CVexiloView::SaveWallSize()
+bool CVexiloView::SaveWallSize()
 {
-    theApp.SavePanelConfig();
+    const bool bSaved = theApp.SavePanelConfig();
     ShowWallSizePane();
+    return bSaved;
 }
 
 void CVexiloView::ShowWallSizePane()
 {
-    Frame().SetPaneText(ID_STATUS_UNITS, GetUiText(IDS_STATUS_UNITS_PREFIX) + QString::number(m_nRows) +
-                                             QStringLiteral(" X ") + QString::number(m_nCols));
+    const QString label = GetUiText(IDS_STATUS_UNITS_PREFIX);
+    Frame().SetPaneText(ID_STATUS_UNITS, label + QString::number(m_nRows) + QStringLiteral(" X ") + QString::number(m_nCols));
+    // A screen reader names the wall as the pane labels its size; the rows and columns it reads from
+    // the table itself.
+    m_wallGrid.setAccessibleName(label.trimmed());
 }
 
 void CVexiloView::SetupWallGrid()

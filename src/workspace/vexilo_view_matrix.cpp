@@ -79,14 +79,15 @@ void CVexiloView::QueueMatrixSwitches(uint8_t nKeepFree)
     }
 }
 
-void CVexiloView::ApplyMatrixSetup()
+bool CVexiloView::ApplyMatrixSetup()
 {
-    theApp.SaveMatrixConfig();
+    const bool bSaved = theApp.SaveMatrixConfig();
     Frame().RebuildInputSourceTrees();
     UpdateMatrixStatus();
     StartQueueTimer();
     Frame().UpdateMatrixSourcePage();
     LayoutWallGrid();
+    return bSaved;
 }
 
 void CVexiloView::OnMatrixSwitchAll()

@@ -44,7 +44,9 @@ void CVexiloView::OnUpdateCycleSettings(vx::CommandUi& ui)
 
 void CVexiloView::OnUpdateCycleRun(vx::CommandUi& ui)
 {
-    ui.Enable(LinkOrPreview());
+    // A running cycle goes on switching the matrix ports when the wall link drops, so its Stop stays
+    // within reach; starting one still needs the link or the preview.
+    ui.Enable(LinkOrPreview() || m_bCycleRunning);
     ui.SetText(GetUiText(m_bCycleRunning ? IDS_CYCLE_STOP : ID_CYCLE_RUN));
 }
 

@@ -117,22 +117,16 @@ void CVexiloView::OnWindowNew()
 
 void CVexiloView::OnWindowShow()
 {
-    const QSize wall(m_nWallWidth, m_nWallHeight);
+    const QSize client = m_wallGrid.viewport()->size();
     for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
         WindowRecord& record = m_windows[n];
         if (!record.m_bUsed || !record.m_pDlg)
             continue;
-        // A window hidden while the wall shrank comes back on the wall.
-        const QRect rect(record.m_x, record.m_y, record.m_cx, record.m_cy);
-        const QRect kept = vx::KeepRectOnWall(rect, wall);
-        if (kept != rect && !wall.isEmpty()) {
-            record.m_x = kept.x();
-            record.m_y = kept.y();
-            record.m_cx = kept.width();
-            record.m_cy = kept.height();
-            record.m_pDlg->setGeometry(QRect(GridOrigin() + kept.topLeft(), kept.size()));
-            StoreWindowRelativeRect(n);
-        }
+        // A hidden window missed the rescales of the view meanwhile: it takes its place on the wall as
+        // it is now from its stored fractions, which stay as they are, so a later rescale to the old
+        // size brings back the old rectangle.
+        if (!record.m_bShown)
+            PlaceWindowOnGrid(n, client);
         record.m_pDlg->show();
         record.m_bShown = true;
     }
@@ -203,18 +197,23 @@ void CVexiloView::OnUpdateWindowStatus(vx::CommandUi& ui)
 void CVexiloView::RescaleWindows()
 {
     const QSize client = m_wallGrid.viewport()->size();
-    // An empty grid has nothing to scale to; the windows keep their places until it has a size.
+    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
+        const WindowRecord& record = m_windows[n];
+        if (record.m_bUsed && record.m_bShown && record.m_pDlg)
+            PlaceWindowOnGrid(n, client);
+    }
+}
+
+void CVexiloView::PlaceWindowOnGrid(int nWindow, QSize client)
+{
+    // An empty grid has nothing to scale to; the window keeps its place until the grid has a size.
     if (client.isEmpty())
         return;
-    for (int n = vx::kFirstWindow; n <= vx::kLastWindow; ++n) {
-        WindowRecord& record = m_windows[n];
-        if (!record.m_bUsed || !record.m_bShown || !record.m_pDlg)
-            continue;
-        const QRect rect = vx::RescaledWindowRect(record, client);
-        record.m_x = rect.x();
-        record.m_y = rect.y();
-        record.m_cx = rect.width();
-        record.m_cy = rect.height();
-        record.m_pDlg->setGeometry(QRect(GridOrigin() + rect.topLeft(), rect.size()));
-    }
+    WindowRecord& record = m_windows[nWindow];
+    const QRect rect = vx::RescaledWindowRect(record, client);
+    record.m_x = rect.x();
+    record.m_y = rect.y();
+    record.m_cx = rect.width();
+    record.m_cy = rect.height();
+    record.m_pDlg->setGeometry(QRect(GridOrigin() + rect.topLeft(), rect.size()));
 }

@@ -1,8 +1,11 @@
-// The wall's unit grid: kit options, selection range, cell fitting and the button-release signals.
-// UI thread only.
+// The wall's unit grid: kit options, selection range, cell fitting, the current unit's frame, the
+// keys that move and extend the selection, and the signals that end a choice. UI thread only.
 #include "workspace/wall_grid.h"
 
+#include "kit/visual_style.h"
+
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QApplication>
 #include <QGlyphRun>
@@ -20,14 +23,22 @@
 
 namespace vx {
 
+QColor CurrentUnitFrameColor(const QColor& fill)
+{
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return VisualStyle::contrast(black, fill) >= VisualStyle::contrast(white, fill) ? black : white;
+}
+
 namespace {
 
-// Draws a unit's cell as the style draws an item, without the focus frame (the wall has no current
-// cell to show). A unit's text carries matrix input names of up to 259 bytes; centred on one line in
-// a cell a few dozen pixels wide, all but its middle is cut off. The style lays such a line out
-// again for every paint, several times over, which made a repaint of the wall cost tens of
-// milliseconds; here a line wider than its cell is laid out once per text, and of its glyphs only
-// those that can reach the cell are drawn, clipped to the cell, where the style would put them.
+// Draws a unit's cell as the style draws an item; the current unit, while the grid has the focus,
+// gets a frame of its own instead of the style's focus rectangle, which is a faint dotted line that
+// vanishes on some unit colours and selection colours. A unit's text carries matrix input names of
+// up to 259 bytes; centred on one line in a cell a few dozen pixels wide, all but its middle is cut
+// off. The style lays such a line out again for every paint, several times over, which made a
+// repaint of the wall cost tens of milliseconds; here a line wider than its cell is laid out once
+// per text, and of its glyphs only those that can reach the cell are drawn, clipped to the cell,
+// where the style would put them.
 class UnitCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -36,6 +47,7 @@ public:
     {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
+        const bool current = opt.state & QStyle::State_HasFocus;
         opt.state &= ~QStyle::State_HasFocus;
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
@@ -45,6 +57,8 @@ public:
         const LaidOutLine* line = OverflowingLine(opt, textRect.width());
         if (!line) {
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            if (current)
+                DrawCurrentUnitFrame(painter, opt);
             return;
         }
         opt.text.clear();
@@ -84,9 +98,39 @@ public:
             painter->drawGlyphRun(position, near);
         }
         painter->restore();
+        if (current)
+            DrawCurrentUnitFrame(painter, opt);
     }
 
 private:
+    // A frame two pixels wide, one pixel inside the cell so the cell's own colour parts it from the
+    // grid lines, in black or white, whichever stands out more from what the cell is filled with:
+    // the selection colour of the style or the unit's colour. One of the two always reaches 4.5 : 1.
+    static void DrawCurrentUnitFrame(QPainter* painter, const QStyleOptionViewItem& opt)
+    {
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                : QPalette::Inactive;
+        const QColor fill = (opt.state & QStyle::State_Selected) ? opt.palette.color(group, QPalette::Highlight)
+                            : opt.backgroundBrush.style() != Qt::NoBrush ? opt.backgroundBrush.color()
+                                                                         : opt.palette.color(group, QPalette::Base);
+        const QColor frame = CurrentUnitFrameColor(fill);
+        // A unit of a large wall in a small window may be only a few pixels across: the frame then
+        // takes its edge, one pixel wide.
+        const bool tiny = opt.rect.width() < 8 || opt.rect.height() < 8;
+        const int inset = tiny ? 0 : 1;
+        const int width = tiny ? 1 : 2;
+        const QRect r = opt.rect.adjusted(inset, inset, -inset, -inset);
+        if (r.width() < 2 * width || r.height() < 2 * width) {
+            painter->fillRect(r, frame);
+            return;
+        }
+        painter->fillRect(QRect(r.left(), r.top(), r.width(), width), frame);
+        painter->fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), frame);
+        painter->fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), frame);
+        painter->fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), frame);
+    }
+
     // A text laid out on one unbounded line: its width and height, the glyphs with their positions
     // from the line's top left, and how far a glyph's pixels may lie from its position.
     struct LaidOutLine {
@@ -184,7 +228,10 @@ void WallGrid::Setup(int rows, int cols)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSortingEnabled(false);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab and a click reach the wall like any control; Tab then goes on to the next control rather
+    // than from unit to unit, which the arrow keys do.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
 
     clear();
     setRowCount(rows);
@@ -234,6 +281,9 @@ void WallGrid::selectRange(const UnitRange& range)
     if (!range.HasCells() || range.lastRow >= rowCount() || range.lastCol >= columnCount())
         return;
     setRangeSelected(QTableWidgetSelectionRange(range.firstRow, range.firstCol, range.lastRow, range.lastCol), true);
+    const QModelIndex first = model()->index(range.firstRow, range.firstCol);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    m_anchor = first;
 }
 
 void WallGrid::SetCell(int row, int col, const QString& text, const QColor& background)
@@ -303,12 +353,17 @@ void WallGrid::FitCellsToClient()
 
 void WallGrid::mousePressEvent(QMouseEvent* event)
 {
+    // A block the keys are still growing ends before the mouse starts anything of its own.
+    EndPendingKeySelection();
     // The right button opens the unit menu for the units already selected; it must not select.
     if (event->button() == Qt::RightButton) {
         event->accept();
         return;
     }
     QTableWidget::mousePressEvent(event);
+    // A block that Shift and the arrows extend starts where the last plain click or drag started.
+    if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier))
+        m_anchor = currentIndex();
 }
 
 void WallGrid::mouseReleaseEvent(QMouseEvent* event)
@@ -316,12 +371,109 @@ void WallGrid::mouseReleaseEvent(QMouseEvent* event)
     const Qt::MouseButton button = event->button();
     const QPoint globalPos = event->globalPosition().toPoint();
     QTableWidget::mouseReleaseEvent(event);
-    if (button == Qt::LeftButton) {
-        m_bMouseSelected = true;
-        emit leftButtonReleased();
-    } else if (button == Qt::RightButton) {
+    if (button == Qt::LeftButton)
+        EndSelection();
+    else if (button == Qt::RightButton)
         emit rightButtonReleased(globalPos);
+}
+
+QModelIndex WallGrid::KeyTarget(int key, Qt::KeyboardModifiers modifiers) const
+{
+    const QModelIndex current = currentIndex();
+    const int lastRow = rowCount() - 1;
+    const int lastCol = columnCount() - 1;
+    if (lastRow < 0 || lastCol < 0)
+        return {};
+    int row = current.isValid() ? current.row() : 0;
+    int col = current.isValid() ? current.column() : 0;
+    const bool wall = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Left: col = std::max(col - 1, 0); break;
+    case Qt::Key_Right: col = std::min(col + 1, lastCol); break;
+    case Qt::Key_Up: row = std::max(row - 1, 0); break;
+    case Qt::Key_Down: row = std::min(row + 1, lastRow); break;
+    // The whole wall is always one page.
+    case Qt::Key_PageUp: row = 0; break;
+    case Qt::Key_PageDown: row = lastRow; break;
+    case Qt::Key_Home:
+        col = 0;
+        if (wall)
+            row = 0;
+        break;
+    case Qt::Key_End:
+        col = lastCol;
+        if (wall)
+            row = lastRow;
+        break;
+    default: return {};
     }
+    return model()->index(row, col);
+}
+
+void WallGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    // Ctrl with an arrow moves the current unit alone and Ctrl+Space adds or removes it, as a
+    // ctrl-click does; the table's own handling does that, and Ctrl+A, which selects the wall.
+    const QModelIndex target = (arrow && (modifiers & Qt::ControlModifier)) || (modifiers & Qt::AltModifier)
+                                   ? QModelIndex()
+                                   : KeyTarget(key, modifiers);
+    const QItemSelection before = selectionModel()->selection();
+    if (!target.isValid()) {
+        const QModelIndex current = currentIndex();
+        QTableWidget::keyPressEvent(event);
+        if (currentIndex() != current && !(modifiers & Qt::ShiftModifier))
+            m_anchor = currentIndex();
+    } else {
+        event->accept();
+        const bool extend = modifiers & Qt::ShiftModifier;
+        if (!extend || !m_anchor.isValid())
+            m_anchor = extend && currentIndex().isValid() ? QPersistentModelIndex(currentIndex())
+                                                          : QPersistentModelIndex(target);
+        // The block from the anchor to the target replaces the selection, as a drag from the one to
+        // the other does.
+        const QModelIndex topLeft = model()->index(std::min(m_anchor.row(), target.row()),
+                                                   std::min(m_anchor.column(), target.column()));
+        const QModelIndex bottomRight = model()->index(std::max(m_anchor.row(), target.row()),
+                                                       std::max(m_anchor.column(), target.column()));
+        selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+        selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    }
+    if (selectionModel()->selection() == before)
+        return;
+    // While Shift is held the block may still grow, as a drag goes on until the button is released.
+    if (modifiers & Qt::ShiftModifier)
+        m_bKeySelectionPending = true;
+    else
+        EndSelection();
+}
+
+void WallGrid::keyReleaseEvent(QKeyEvent* event)
+{
+    QTableWidget::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Shift)
+        EndPendingKeySelection();
+}
+
+void WallGrid::focusOutEvent(QFocusEvent* event)
+{
+    EndPendingKeySelection();
+    QTableWidget::focusOutEvent(event);
+}
+
+void WallGrid::EndPendingKeySelection()
+{
+    if (m_bKeySelectionPending)
+        EndSelection();
+}
+
+void WallGrid::EndSelection()
+{
+    m_bKeySelectionPending = false;
+    m_bMouseSelected = true;
+    emit selectionEnded();
 }
 
 } // namespace vx

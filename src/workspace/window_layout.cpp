@@ -246,15 +246,6 @@ void SnapSize(WindowRecord& window, int right, int bottom, const WallGeometry& w
     }
 }
 
-QRect KeepRectOnWall(const QRect& rect, QSize wall)
-{
-    const int w = std::min(rect.width(), wall.width());
-    const int h = std::min(rect.height(), wall.height());
-    const int x = std::clamp(rect.x(), 0, std::max(0, wall.width() - w));
-    const int y = std::clamp(rect.y(), 0, std::max(0, wall.height() - h));
-    return QRect(x, y, w, h);
-}
-
 QRect SetupWindowRect(int x, int y, int width, int height, QSize wall)
 {
     // The spins hold 0 to the wall's width or height; a typed value beyond them is held there.

@@ -83,9 +83,6 @@ void SnapPosition(WindowRecord& window, const WallGeometry& wall);
 // Moves the right and bottom edges (given) up to the half-unit line they reach.
 void SnapSize(WindowRecord& window, int right, int bottom, const WallGeometry& wall);
 
-// A rectangle kept on a wall of that size: shrunk to it if need be, then moved inside.
-QRect KeepRectOnWall(const QRect& rect, QSize wall);
-
 // The set-up dialog's rectangle from its four spins, kept on the wall.
 QRect SetupWindowRect(int x, int y, int width, int height, QSize wall);
 // The index of the first source name (not "NULL") equal to the name, or `current` when none is.

@@ -6,6 +6,7 @@
 #include "pages/matrix_re_name_ctrl.h"
 #include "pages/matrix_re_name_dlg.h"
 #include "pages/matrix_setup_dlg.h"
+#include "platform/gbk.h"
 #include "platform/profile_file.h"
 #include "res/control_ids.h"
 #include "support/temp_dir.h"
@@ -13,6 +14,8 @@
 #include "workspace/vexilo_view.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -122,6 +125,46 @@ TEST(MatrixSetupConsole, ARibbonRenameIsSavedAtOnceAndShownInTheTree)
     EXPECT_EQ(vx::ProfileFile(dir.filePath(QStringLiteral("Setting.ini")))
                   .read(QStringLiteral("---AV MATRIX CONFIG---"), QStringLiteral("InNm[0]"), QString()),
               QStringLiteral("Gate"));
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+}
+
+// A name pasted with an emoji and a second line keeps what a one-line GBK edit holds; the file and
+// the tree of the next start show that name, not a "?" in place of the emoji.
+TEST(MatrixSetupConsole, APastedNameWithAnEmojiIsTheNameTheNextStartShows)
+{
+    vxtest::ScopedWorkDir dir;
+    dir.write(QStringLiteral("Setting.ini"), SettingsWithAvMatrix(2));
+    ASSERT_TRUE(theApp.InitInstance());
+    auto* frame = qobject_cast<CMainFrame*>(theApp.m_pMainFrame);
+    ASSERT_NE(frame, nullptr);
+    QString shown;
+    EXPECT_TRUE(vxtest::DriveModal([&] { theApp.m_pView->OnMatrixRename(); }, [&](QWidget* modal) {
+        auto* rename = qobject_cast<CMatrixReNameDlg*>(modal);
+        if (rename == nullptr)
+            return;
+        CMatrixReNameCtrl& grid = *rename->Grid();
+        TypeNewName(grid, 1, QStringLiteral("Cam "));
+        QWidget* editor = grid.indexWidget(grid.currentIndex());
+        QApplication::clipboard()->setText(QStringLiteral("北门") + QString::fromUtf8("\xF0\x9F\x93\xB7")
+                                           + QStringLiteral("\r\nspare"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        shown = qobject_cast<QLineEdit*>(editor)->text();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    }));
+    EXPECT_EQ(shown, QStringLiteral("Cam 北门"));
+    const QStringList after = {"001_AV Input Channel", "002_Cam 北门"};
+    EXPECT_EQ(TreeTexts(*frame), after);
+    const QByteArray stored = dir.read(QStringLiteral("Setting.ini"));
+    EXPECT_TRUE(stored.contains("InNm[1]=Cam " + vx::ToGbk(QStringLiteral("北门")) + "\r\n"));
+    EXPECT_EQ(theApp.ExitInstance(), 0);
+
+    ASSERT_TRUE(theApp.InitInstance());
+    frame = qobject_cast<CMainFrame*>(theApp.m_pMainFrame);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strInNm[1], QStringLiteral("Cam 北门"));
+    EXPECT_EQ(TreeTexts(*frame), after);
+    EXPECT_EQ(dir.read(QStringLiteral("Setting.ini")), stored);
     EXPECT_EQ(theApp.ExitInstance(), 0);
 }
 

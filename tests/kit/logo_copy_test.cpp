@@ -7,8 +7,13 @@
 #include "support/temp_dir.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +90,61 @@ TEST_F(LogoCopyTest, AFailedWriteLeavesTheOldLogoAndNoTemporaryFile)
     // A folder that does not exist cannot take the logo either.
     EXPECT_EQ(vx::CopyLogoFile(dir.filePath(QStringLiteral("chosen.bmp")), dir.filePath(QStringLiteral("gone/Logo.jpg"))),
               LogoCopyResult::NotWritten);
+}
+
+TEST_F(LogoCopyTest, ALinkedLogoBecomesARegularFileAndWhatItPointedToStaysUntouched)
+{
+    const QByteArray shared = Encoded(Qt::yellow, "JPG");
+    dir.write(QStringLiteral("shared.jpg"), shared);
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("Logo.jpg"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("shared.jpg")), dir.filePath(QStringLiteral("Logo.jpg"))));
+    const QByteArray picture = Encoded(Qt::blue, "BMP");
+    dir.write(QStringLiteral("chosen.bmp"), picture);
+
+    EXPECT_EQ(copy(QStringLiteral("chosen.bmp")), LogoCopyResult::Copied);
+    const QFileInfo logo(dir.filePath(QStringLiteral("Logo.jpg")));
+    EXPECT_FALSE(logo.isSymLink());
+    EXPECT_TRUE(logo.isFile());
+    EXPECT_EQ(dir.read(QStringLiteral("Logo.jpg")), picture);
+    EXPECT_EQ(dir.read(QStringLiteral("shared.jpg")), shared);
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("Logo.jpg"), QStringLiteral("chosen.bmp"), QStringLiteral("shared.jpg")}));
+}
+
+TEST_F(LogoCopyTest, ALogoThatIsAFolderOrReadOnlyOrInAReadOnlyFolderIsReportedAndNothingIsWritten)
+{
+    const QByteArray picture = Encoded(Qt::green, "JPG");
+    dir.write(QStringLiteral("chosen.jpg"), picture);
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray logo = QFile::encodeName(dir.filePath(QStringLiteral("Logo.jpg")));
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<void()> undo;
+    };
+    const Case cases[] = {
+        {"a folder named Logo.jpg",
+         [&] {
+             ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("Logo.jpg"))));
+             ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Logo.jpg")));
+         },
+         [&] {
+             ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("Logo.jpg")));
+             dir.write(QStringLiteral("Logo.jpg"), oldLogo);
+         }},
+        {"a read-only logo", [&] { ASSERT_EQ(::chmod(logo.constData(), 0444), 0); },
+         [&] { ASSERT_EQ(::chmod(logo.constData(), 0644), 0); }},
+        {"a read-only folder", [&] { ASSERT_EQ(::chmod(folder.constData(), 0555), 0); },
+         [&] { ASSERT_EQ(::chmod(folder.constData(), 0755), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_EQ(copy(QStringLiteral("chosen.jpg")), LogoCopyResult::NotWritten);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        c.undo();
+        EXPECT_EQ(dir.read(QStringLiteral("Logo.jpg")), oldLogo);
+    }
 }
 
 } // namespace

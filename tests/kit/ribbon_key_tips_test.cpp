@@ -276,12 +276,22 @@ TEST_F(KeyTipsFrameTest, AltThenAOpensAbout)
     EXPECT_EQ(Tips().level(), vx::RibbonKeyTips::Hidden);
 }
 
-TEST_F(KeyTipsFrameTest, AltWithAnotherKeyAClickOrAnEditKeyLeaveTheTipsAsAnOperatorExpects)
+TEST_F(KeyTipsFrameTest, AltWithAnotherKeyOrAwayAClickOrAnEditKeyLeaveTheTipsAsAnOperatorExpects)
 {
     CMainFrame& frame = Open();
     // Alt held for a shortcut shows nothing.
     QTest::keyPress(&frame, Qt::Key_Alt);
     QTest::keyClick(&frame, Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(&frame, Qt::Key_Alt);
+    EXPECT_EQ(Tips().level(), vx::RibbonKeyTips::Hidden);
+
+    // Alt+Tab away and back: the window is left with Alt down, and the Alt release of the way back
+    // arrives here.
+    QTest::keyPress(&frame, Qt::Key_Alt);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&frame, &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&frame, &activate);
     QTest::keyRelease(&frame, Qt::Key_Alt);
     EXPECT_EQ(Tips().level(), vx::RibbonKeyTips::Hidden);
 

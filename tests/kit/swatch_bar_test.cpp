@@ -2,6 +2,8 @@
 // its colour; layouts of the default and a fixed column count.
 #include "kit/swatch_bar.h"
 
+#include "support/scoped_language.h"
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -43,7 +45,25 @@ TEST(SwatchBar, ClicksSelectExactlyOneSwatchAndReportItsColour)
         checked += swatch->isChecked() ? 1 : 0;
     EXPECT_EQ(checked, 1);
     EXPECT_TRUE(Swatches(bar)[6]->isChecked());
-    EXPECT_EQ(Swatches(bar)[2]->accessibleName(), QStringLiteral("(0, 255, 0)"));
+}
+
+TEST(SwatchBar, SwatchesReadTheirColourNamesInEitherLanguage)
+{
+    const struct {
+        uint8_t language;
+        int index;
+        const char* name;
+    } cases[] = {
+        {0, 0, "红色"}, {1, 0, "Red"}, {0, 2, "绿色"}, {1, 5, "Magenta"}, {1, 6, "Silver"}, {0, 6, "银色"},
+    };
+    for (const auto& c : cases) {
+        vxtest::ScopedLanguage language(c.language);
+        vx::SwatchBar bar;
+        bar.SetPalette(kSeven);
+        EXPECT_EQ(Swatches(bar)[c.index]->accessibleName(), QString::fromUtf8(c.name)) << c.index;
+    }
+    // A colour without a plain name reads as its three values.
+    EXPECT_EQ(vx::SwatchName(QColor(242, 155, 118)), QStringLiteral("(242, 155, 118)"));
 }
 
 TEST(SwatchBar, KeysMoveTheSelectionWithinThePalette)

@@ -7,6 +7,7 @@
 #include "res/string_ids.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
@@ -84,6 +85,24 @@ TEST_F(UserLoginDlgTest, EachAttemptShowsItsMessageAndOnlyAMatchEndsTheDialog)
         // Enter in the box is one attempt: exactly one message.
         EXPECT_EQ(takeMessages(), QStringList{msg(c.message)});
     }
+}
+
+// A password copied with its line break is the password up to it, as a one-line box takes a paste;
+// a character GBK cannot hold never gets into the box, so it cannot stand for a "?" in the digest.
+TEST_F(UserLoginDlgTest, APastedPasswordIsItsFirstLineOfGbkCharacters)
+{
+    plantSlot(3, QStringLiteral("planted three"));
+    theApp.m_nUserLevel = 5;
+    const int result = run([&](CUserLoginDlg&, QLineEdit* box) {
+        QApplication::clipboard()->setText(QStringLiteral("planted") + QString::fromUtf8("\xF0\x9F\x94\x91")
+                                           + QStringLiteral(" three\r\n"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("planted three"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(theApp.m_nUserLevel, 3);
+    EXPECT_EQ(takeMessages(), QStringList{msg(IDS_LOGIN_OK)});
 }
 
 TEST_F(UserLoginDlgTest, TheMasterResetRestoresTheSlotsAndLeavesTheDialogOpenAtTheSameLevel)

@@ -1,6 +1,8 @@
 // The window text of each widget type: what it reads, what setting it does.
 #include "kit/window_text.h"
 
+#include "kit/status_bar.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,53 @@ TEST(WindowText, LabelShowsMarkupAsTyped)
     vx::SetWindowText(label, QStringLiteral("<b>COM1</b>"));
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_EQ(label->text(), QStringLiteral("<b>COM1</b>"));
+}
+
+// What a tooltip shows of its text: a tip label renders a text that looks like markup as markup.
+QString ShownTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+TEST(WindowText, TipsShowPortNamesAndPathsAsTyped)
+{
+    const char* const texts[] = {
+        "COM1",
+        "<b>COM1</b>",
+        "/media/<i>usb</i>/TQ38.bin",
+        "&lt;ttyS0&gt;",
+        "通讯端口：(  <img src=x>  )   正在连接..",
+    };
+    struct Setter {
+        const char* name;
+        std::function<QString(QWidget* parent, const QString& text)> set; // gives the tip set
+    };
+    const Setter setters[] = {
+        {"SetPlainToolTip",
+         [](QWidget* parent, const QString& text) {
+             auto* edit = new QLineEdit(parent);
+             vx::SetPlainToolTip(edit, text);
+             return edit->toolTip();
+         }},
+        {"eliding status pane",
+         [](QWidget* parent, const QString& text) {
+             auto* pane = new vx::StatusPane(1, QStringLiteral("COM"), false, parent);
+             pane->ElideWhenShort();
+             pane->SetText(text);
+             return pane->toolTip();
+         }},
+    };
+    QWidget parent;
+    for (const Setter& setter : setters) {
+        for (const char* text : texts) {
+            const QString typed = QString::fromUtf8(text);
+            EXPECT_EQ(ShownTip(setter.set(&parent, typed)), typed) << setter.name << ": " << text;
+        }
+    }
 }
 
 TEST(WindowText, NullWidgetHasNoText)

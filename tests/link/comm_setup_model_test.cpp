@@ -1,6 +1,7 @@
 // The communication setup without its window: loading, the control states in serial and network
-// mode, the stored values' combo entries, what OK copies (a combo without a selection keeps the
-// stored value), the address box's fields, the detection caption, and the probe of real devices.
+// mode, the COM lists (an unlisted stored name listed last) and the stored values' entries, what OK
+// copies (a combo without a selection keeps the stored value), the address box's fields, the
+// detection caption, and the probe of real devices.
 #include "link/comm_setup_model.h"
 
 #include "link_fixture.h"
@@ -45,14 +46,30 @@ TEST(CommSetupModelTest, LoadsTheChannelsAndSelectsTheStoredEntries)
     EXPECT_EQ(CommSetupModel::ComNames().size(), 20);
     EXPECT_EQ(CommSetupModel::BaudRates(),
               (QStringList{"2400", "4800", "9600", "14400", "19200", "38400", "115200"}));
-    // Whole-text matches only: a device path, another case or a rate not listed selects nothing.
+    // Whole-text matches only: a rate not listed selects nothing; a device path or another case is
+    // listed after COM20, as stored, and selects that entry.
     EXPECT_EQ(model.ComIndex(0), 2);
     EXPECT_EQ(model.BaudIndex(0), 6);
     EXPECT_EQ(model.ComIndex(1), 19);
     EXPECT_EQ(model.BaudIndex(1), -1);
-    EXPECT_EQ(model.ComIndex(2), -1);
-    EXPECT_EQ(model.ComIndex(3), -1);
+    EXPECT_EQ(model.ComIndex(2), 20);
+    EXPECT_EQ(model.ComIndex(3), 20);
     EXPECT_EQ(model.BaudIndex(3), 0);
+    const struct {
+        int channel;
+        const char* extra; // nullptr: COM1 .. COM20 only
+    } lists[] = {{0, nullptr}, {1, nullptr}, {2, "/dev/ttyUSB0"}, {3, "com4"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.channel);
+        QStringList expected = CommSetupModel::ComNames();
+        if (l.extra)
+            expected << QString::fromLatin1(l.extra);
+        EXPECT_EQ(model.ComEntries(l.channel), expected);
+    }
+    // A channel without a stored name lists nothing more and selects nothing.
+    model.m_channels[0].strName.clear();
+    EXPECT_EQ(model.ComEntries(0), CommSetupModel::ComNames());
+    EXPECT_EQ(model.ComIndex(0), -1);
 }
 
 TEST(CommSetupModelTest, ControlStatesFollowTheModeAndTheUseFlags)

@@ -108,7 +108,7 @@ public:
     QStringList m_debugPieces;
     int m_nDebugLines = 0;
     int m_nDebugClears = 0;
-    int m_nShownRx = -1;
+    qint64 m_nShownRx = -1;
     int m_nShownTx = -1;
     std::array<uint8_t, kPortCount> m_copies{1, 1, 1, 1};
     std::vector<CommandQueueEntry> m_switches;
@@ -141,7 +141,7 @@ protected:
     void AppendDebugRxText(const QString& piece) override { m_debugPieces << piece; }
     int DebugRxLineCount() const override { return m_nDebugLines; }
     void ClearDebugRxText() override { ++m_nDebugClears; }
-    void ShowDebugRxCount(int nCount) override { m_nShownRx = nCount; }
+    void ShowDebugRxCount(qint64 nCount) override { m_nShownRx = nCount; }
     void ShowDebugTxCount(int nCount) override { m_nShownTx = nCount; }
     uint8_t MatrixCommandCopies(uint8_t nTarget) const override { return m_copies[nTarget & 3]; }
     void EncodeQueuedSwitch(const CommandQueueEntry& entry) override;

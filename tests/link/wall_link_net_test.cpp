@@ -136,7 +136,8 @@ TEST_F(NetLinkTest, EveryReceivedByteIsCountedWhateverTheReceiveSwitch)
     ASSERT_TRUE(WaitUntil([&] { return link.m_nRxCount == 4; }));
     EXPECT_EQ(link.m_debugPieces.join(QString()), QStringLiteral("E8 11 00 7F"));
 
-    // A flood arrives in pieces of at most 1024 bytes, every byte counted, the event loop live.
+    // A flood reaches the display in pieces of at most one queue's worth, every byte counted
+    // (shown or not), the event loop live.
     link.m_debugPieces.clear();
     const QByteArray flood(300 * 1024, '\x5A');
     std::thread writer([&] { peer->Write(flood); });
@@ -149,8 +150,8 @@ TEST_F(NetLinkTest, EveryReceivedByteIsCountedWhateverTheReceiveSwitch)
     EXPECT_GT(ticks, 0);
     ASSERT_FALSE(link.m_debugPieces.isEmpty());
     for (const QString& piece : link.m_debugPieces)
-        EXPECT_LE(piece.size(), 1024 * 3);
-    EXPECT_GE(link.m_debugPieces.size(), flood.size() / 1024);
+        EXPECT_LE(piece.size(), vx::WallLink::kRxQueueBytes * 3);
+    EXPECT_LE(link.m_debugPieces.join(QString()).size(), flood.size() * 3);
 }
 
 enum class Loss { PeerCloses, PeerResets, SendFails };

@@ -4,6 +4,7 @@
 #include "link_fixture.h"
 
 #include "app/vexilo_app.h"
+#include "link/debug_display.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <vector>
 #include <time.h>
 
 namespace {
@@ -237,6 +239,137 @@ TEST_F(PortsTest, ReceivedPiecesAreShownAsHexOrText)
         EXPECT_EQ(link.m_nRxCount, int(qstrlen(c.first) + qstrlen(c.second)));
         EXPECT_EQ(link.m_nShownRx, c.windowOpen ? link.m_nRxCount : -1);
     }
+}
+
+TEST_F(PortsTest, LineBreaksFromThePeerShowInTextDisplayOnly)
+{
+    // What the controller sends, read by read (each read waits until the one before is counted).
+    const struct {
+        const char* name;
+        bool hex;
+        std::vector<QByteArray> writes;
+        QString text;
+    } cases[] = {
+        {"CR LF", false, {"Hello\r\nWorld"}, "Hello\nWorld"},
+        {"LF", false, {"A\nB"}, "A\nB"},
+        {"CR", false, {"A\rB"}, "A\nB"},
+        {"CR LF split between reads", false, {"A\r", "\nB"}, "A\nB"},
+        {"hex display unchanged", true, {"Hi\r", "\n"}, "48 69 0D 0A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyPair pty;
+        TestLink link;
+        link.UsePath(0, pty.Path());
+        link.OpenPort(true, 0);
+        link.m_bShowRxData = true;
+        link.m_bDebugOpen = true;
+        link.m_bRxHexDisplay = c.hex;
+        qint64 sent = 0;
+        for (const QByteArray& bytes : c.writes) {
+            pty.Write(bytes);
+            sent += bytes.size();
+            ASSERT_TRUE(WaitUntil([&] { return link.m_nRxCount == sent; }));
+        }
+        EXPECT_EQ(link.m_strRxText, c.text);
+        EXPECT_EQ(link.m_debugPieces.join(QString()), c.text);
+    }
+}
+
+TEST_F(PortsTest, BytesBeyondAFullQueueAreCountedButNotShown)
+{
+    TestLink link;
+    auto wire = link.FakePort(0);
+    link.OpenPort(true, 0);
+    link.m_bShowRxData = true;
+    link.m_bDebugOpen = true;
+    // The UI thread is busy elsewhere while a flood arrives: the queue holds what the display
+    // will take, the rest is only counted.
+    const qsizetype flood = vx::WallLink::kRxQueueBytes * 12 + 5;
+    wire->Feed(QByteArray(flood, 'x'));
+    ASSERT_TRUE(wire->WaitForReaderIdle());
+    {
+        std::lock_guard lock(link.m_csRx);
+        EXPECT_EQ(link.m_rxBytes.size(), vx::WallLink::kRxQueueBytes);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return link.m_nRxCount == flood; }));
+    EXPECT_EQ(link.m_strRxText, QString(vx::WallLink::kRxQueueBytes, QLatin1Char('x')));
+    EXPECT_EQ(link.m_nShownRx, flood);
+
+    // Once the display took the queue, bytes are shown again; a CR LF after the gap is one break.
+    link.m_strRxText.clear();
+    wire->Feed("\r\nok");
+    ASSERT_TRUE(WaitUntil([&] { return link.m_nRxCount == flood + 4; }));
+    EXPECT_EQ(link.m_strRxText, QStringLiteral("\nok"));
+}
+
+TEST_F(PortsTest, APeerFasterThanTheDisplayKeepsTheQueueBoundedAndTheCountExact)
+{
+    PtyPair pty;
+    TestLink link;
+    link.UsePath(0, pty.Path(), 115200); // a pseudo-terminal, like a USB adapter, ignores the rate
+    link.OpenPort(true, 0);
+    link.m_bShowRxData = true;
+    link.m_bDebugOpen = true;
+    link.m_bRxHexDisplay = true;
+    constexpr qsizetype kFlood = 8 * 1024 * 1024;
+    std::thread peer([&] {
+        const QByteArray chunk(64 * 1024, '\xA5');
+        for (qsizetype sent = 0; sent < kFlood; sent += chunk.size())
+            pty.Write(chunk);
+    });
+    qsizetype mostQueued = 0;
+    const bool bCounted = WaitUntil([&] {
+        std::lock_guard lock(link.m_csRx);
+        mostQueued = std::max(mostQueued, link.m_rxBytes.size());
+        return link.m_nRxCount == kFlood;
+    });
+    peer.join();
+    ASSERT_TRUE(bCounted) << link.m_nRxCount;
+    EXPECT_LE(mostQueued, vx::WallLink::kRxQueueBytes);
+    EXPECT_EQ(link.m_nShownRx, kFlood);
+    // Each showing is bounded by the queue; far fewer bytes were shown than received.
+    qsizetype shown = 0;
+    for (const QString& piece : link.m_debugPieces) {
+        EXPECT_LE(piece.size(), vx::WallLink::kRxQueueBytes * 3);
+        shown += piece.size();
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, kFlood * 3);
+    EXPECT_LE(link.m_strRxText.size(), vx::kRxKeepChars);
+}
+
+TEST_F(PortsTest, TheReceivedTextKeepsItsMostRecentWholeLines)
+{
+    TestLink link;
+    link.m_bDebugOpen = true;
+    // Auto clear off: ten-character lines, fed as the reader would, well beyond what is kept.
+    int line = 0;
+    qint64 fed = 0;
+    while (fed < 2 * vx::kRxKeepChars) {
+        QByteArray bytes;
+        while (bytes.size() + 10 <= vx::WallLink::kRxQueueBytes)
+            bytes += QByteArray::number(line++).rightJustified(8, '0') + "\r\n";
+        {
+            std::lock_guard lock(link.m_csRx);
+            link.m_rxBytes = bytes;
+        }
+        link.OnRxData();
+        fed += bytes.size();
+    }
+    EXPECT_EQ(link.m_nRxCount, fed);
+    EXPECT_LE(link.m_strRxText.size(), vx::kRxKeepChars);
+    EXPECT_GT(link.m_strRxText.size(), vx::kRxKeepChars - 10);
+    // Whole lines only, the last one received last.
+    EXPECT_EQ(link.m_strRxText.size() % 9, 0);
+    EXPECT_TRUE(link.m_strRxText.endsWith(QString::number(line - 1).rightJustified(8, QLatin1Char('0')) + "\n"));
+    EXPECT_EQ(link.m_strRxText.indexOf(QLatin1Char('\n')), 8);
+
+    // Text without a line break keeps its most recent characters.
+    QString unbroken = QString(vx::kRxKeepChars, QLatin1Char('a')) + QStringLiteral("bc");
+    vx::KeepRecentLines(unbroken, vx::kRxKeepChars);
+    EXPECT_EQ(unbroken.size(), vx::kRxKeepChars);
+    EXPECT_TRUE(unbroken.endsWith(QStringLiteral("abc")));
 }
 
 TEST_F(PortsTest, AutoClearEmptiesTheReceiveAreaBeyond2000Lines)

@@ -11,7 +11,9 @@
 #include "kit/message_box.h"
 #include "kit_test_fixture.h"
 #include "link_ui/link_dialogs.h"
+#include "link/debug_display.h"
 #include "link_ui/my_rich_edit.h"
+#include "platform/gbk.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 #include "res/string_ids.h"
@@ -20,11 +22,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -173,6 +180,28 @@ TEST_F(DebugWindowTest, EachRowsSendSendsThatRowAsTextAndAsHex)
     EXPECT_TRUE(m_pty.ReadFor(200ms).isEmpty());
 }
 
+// A row takes what the operator pastes or types as one line of characters GBK holds, so what it
+// shows is what goes out: the paste up to its line break, an emoji never in it.
+TEST_F(DebugWindowTest, ARowHoldsOneLineOfGbkCharactersAndSendsWhatItShows)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    auto* row = d->GetDlgItem<QLineEdit>(kText[2]);
+    QApplication::clipboard()->setText(QStringLiteral("状态") + emoji + QStringLiteral("?\r\nSTATUS"));
+    QTest::keyClick(row, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(row->text(), QStringLiteral("状态?"));
+    // Typed through an input method, the emoji is refused as well; Shift+Insert pastes as Ctrl+V.
+    QTest::sendKeyEvent(QTest::Press, row, Qt::Key_unknown, emoji, Qt::NoModifier);
+    QApplication::clipboard()->setText(QStringLiteral(" OK\nmore"));
+    QTest::keyClick(row, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(row->text(), QStringLiteral("状态? OK"));
+    Press(*d, kSend[2]);
+    const QByteArray expected = vx::ToGbk(QStringLiteral("状态? OK"));
+    EXPECT_EQ(m_pty.Read(expected.size()), expected);
+    EXPECT_TRUE(m_pty.ReadFor(200ms).isEmpty());
+}
+
 TEST_F(DebugWindowTest, ReceivedBytesShowAsHexOrPlainTextWithTheSwitchAndTheClears)
 {
     CDebugMsgDlg* d = Open();
@@ -211,6 +240,87 @@ TEST_F(DebugWindowTest, ReceivedBytesShowAsHexOrPlainTextWithTheSwitchAndTheClea
     EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_RX_COUNT), QStringLiteral("RX:0"));
     Press(*d, IDC_DEBUG_RECEIVE);
     EXPECT_FALSE(m_view->m_bShowRxData);
+}
+
+TEST_F(DebugWindowTest, ReceivedLineBreaksShowAsLinesInTextDisplay)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    CMyRichEdit* area = d->ReceiveArea();
+    Press(*d, IDC_DEBUG_RECEIVE);
+    ASSERT_FALSE(m_view->m_bRxHexDisplay); // text display
+    const struct {
+        const char* name;
+        std::vector<QByteArray> writes; // each counted before the next goes
+        QStringList lines;
+    } cases[] = {
+        {"CR LF", {"Hello\r\nWorld"}, {"Hello", "World"}},
+        {"LF", {"A\nB"}, {"A", "B"}},
+        {"CR", {"A\rB"}, {"A", "B"}},
+        {"CR LF split between reads", {"A\r", "\nB"}, {"A", "B"}},
+        {"empty line", {"A\r\n\r\nB\r\n"}, {"A", "", "B", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(*d, IDC_DEBUG_CLEAR_AREA);
+        Press(*d, IDC_DEBUG_RX_CLEAR);
+        qint64 sent = 0;
+        for (const QByteArray& bytes : c.writes) {
+            m_pty.Write(bytes);
+            sent += bytes.size();
+            ASSERT_TRUE(WaitUntil([&] { return m_view->m_nRxCount == sent; }));
+        }
+        EXPECT_EQ(area->toPlainText().split(QLatin1Char('\n')), c.lines);
+        EXPECT_EQ(area->LaidOutLineCount(), c.lines.size());
+        EXPECT_EQ(d->GetDlgItemText(IDC_DEBUG_RX_COUNT), QStringLiteral("RX:%1").arg(sent));
+    }
+    // Hex display shows the same bytes as before, CR and LF as their codes.
+    Press(*d, IDC_DEBUG_CLEAR_AREA);
+    Press(*d, IDC_DEBUG_RX_CLEAR);
+    Click(d->GetDlgItem<QCheckBox>(IDC_DEBUG_HEX_DISPLAY));
+    m_pty.Write("Hi\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return m_view->m_nRxCount == 4; }));
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("48 69 0D 0A"));
+}
+
+TEST_F(DebugWindowTest, AnUnthrottledPeerLeavesTheAreaBoundedTheCountExactAndTheWindowLive)
+{
+    CDebugMsgDlg* d = Open();
+    ASSERT_NE(d, nullptr);
+    CMyRichEdit* area = d->ReceiveArea();
+    Press(*d, IDC_DEBUG_RECEIVE);
+    Click(d->GetDlgItem<QCheckBox>(IDC_DEBUG_AUTO_CLEAR)); // off: nothing empties the area
+    ASSERT_FALSE(m_view->m_bRxAutoClear);
+    // Lines of text as fast as the pseudo-terminal takes them, far more than the area keeps.
+    constexpr qsizetype kFlood = 8 * 1024 * 1024;
+    QByteArray chunk;
+    while (chunk.size() < 64 * 1024)
+        chunk += "0123456789abcdefghijklmnopqrstuvwxyz\r\n";
+    chunk.truncate(64 * 1024);
+    std::thread peer([&] {
+        for (qsizetype sent = 0; sent < kFlood; sent += chunk.size())
+            m_pty.Write(chunk);
+    });
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(0);
+    qsizetype mostQueued = 0;
+    int mostChars = 0;
+    const bool bCounted = WaitUntil([&] {
+        mostChars = std::max(mostChars, area->document()->characterCount());
+        std::lock_guard lock(m_view->m_csRx);
+        mostQueued = std::max(mostQueued, m_view->m_rxBytes.size());
+        return m_view->m_nRxCount == kFlood;
+    });
+    peer.join();
+    ASSERT_TRUE(bCounted) << m_view->m_nRxCount;
+    EXPECT_TRUE(WaitUntil([&] { return d->GetDlgItemText(IDC_DEBUG_RX_COUNT) == QStringLiteral("RX:%1").arg(kFlood); }));
+    EXPECT_GT(ticks, 0);
+    EXPECT_LE(mostQueued, vx::WallLink::kRxQueueBytes);
+    EXPECT_LE(mostChars, vx::kRxKeepChars + 1);
+    EXPECT_LE(m_view->m_strRxText.size(), vx::kRxKeepChars);
+    EXPECT_FALSE(area->toPlainText().isEmpty());
 }
 
 TEST_F(DebugWindowTest, AutoClearEmptiesTheAreaBeyond2000LaidOutLines)
@@ -266,6 +376,37 @@ TEST(ReceiveAreaTest, WrappedHexLinesKeepEveryCharacterFitTheWidthAndStartWithou
         }
         area.close();
     }
+}
+
+TEST(ReceiveAreaTest, KeepsTheMostRecentWholeLinesWithinItsLimit)
+{
+    CMyRichEdit area;
+    area.resize(400, 200);
+    area.SetMaxChars(1000);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    // Lines of 20 characters and their breaks, in pieces that do not end where lines do.
+    QString all;
+    for (int n = 0; n < 300; ++n)
+        all += QStringLiteral("line %1 ..........\n").arg(n, 4, 10, QLatin1Char('0'));
+    for (qsizetype at = 0; at < all.size(); at += 77)
+        area.AppendColoredLine(all.mid(at, 77), Qt::black);
+    const QString kept = area.toPlainText();
+    EXPECT_LE(kept.size(), 1000);
+    EXPECT_GE(kept.size(), 1000 - 21);
+    EXPECT_TRUE(all.endsWith(kept));
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("line "))) << kept.left(30).toStdString();
+    EXPECT_TRUE(kept.endsWith(QStringLiteral("line 0299 ..........\n")));
+    EXPECT_EQ(area.LaidOutLineCount(), kept.count(QLatin1Char('\n')) + 1);
+
+    // One line longer than the limit (blanks never break it) keeps its most recent part; once a
+    // later line starts, it goes whole.
+    area.Clear();
+    area.AppendColoredLine(QStringLiteral("a") + QString(1500, QLatin1Char(' ')), Qt::black);
+    EXPECT_EQ(area.toPlainText(), QString(1000, QLatin1Char(' ')));
+    area.AppendColoredLine(QStringLiteral("x"), Qt::black);
+    EXPECT_EQ(area.toPlainText(), QStringLiteral("x"));
+    area.close();
 }
 
 TEST_F(DebugWindowTest, AutoSendGoesRoundTheRowsAndRefusesABadInterval)

@@ -40,7 +40,11 @@ void CheckNames(vx::KitDialog& dialog, const std::map<uint32_t, QString>& expect
             continue;
         SCOPED_TRACE(id);
         if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->text().isEmpty()) {
-            EXPECT_EQ(ScreenReaderName(button), button->text());
+            // Its visible text, with its row where several rows hold the same button.
+            const QString name = ScreenReaderName(button);
+            EXPECT_TRUE(name == button->text() || name.endsWith(QLatin1Char(' ') + button->text()) ||
+                        name.startsWith(button->text() + QLatin1Char(' ')))
+                << name.toStdString();
             if (button->isEnabled()) {
                 QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
                 ASSERT_NE(actions, nullptr);
@@ -64,11 +68,15 @@ TEST_F(LinkDialogNamesTest, SetupControlsAreNamedByTheirTextsOrLabelsInBothLangu
     ShowView();
     vx::InstallLinkDialogs(*m_view);
     m_view->m_hostAddresses = [] { return QStringList{QStringLiteral("127.0.9.1")}; };
+    // Each channel's box holds the same controls, so each also reads with its box.
     const struct {
         uint8_t language;
         const char *port, *baud, *address, *list;
-    } cases[] = {{0, "端口", "波特率", "服务器地址:", "本机IP列表"},
-                 {1, "Port", "Baudrate", "Server addr:", "Local IP list"}};
+        const char* channels[4];
+    } cases[] = {{0, "端口", "波特率", "服务器地址:", "本机IP列表",
+                  {"拼接串口配置", "AV矩阵串口配置", "VGA矩阵串口配置", "HDMI矩阵串口配置"}},
+                 {1, "Port", "Baudrate", "Server addr:", "Local IP list",
+                  {"Lcd Com Setup", "AV Matrix Com Setup", "VGA Matrix Com Setup", "HDMI Matrix Com Setup"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.language));
         g_language = c.language;
@@ -81,10 +89,13 @@ TEST_F(LinkDialogNamesTest, SetupControlsAreNamedByTheirTextsOrLabelsInBothLangu
                 {IDC_COMM_SERVER_ADDR, QString::fromUtf8(c.address)},
                 {IDC_COMM_LOCAL_LIST, QString::fromUtf8(c.list)},
             };
-            for (uint32_t id : {IDC_COMM_CH0_PORT, IDC_COMM_CH1_PORT, IDC_COMM_CH2_PORT, IDC_COMM_CH3_PORT})
-                expected[id] = QString::fromUtf8(c.port);
-            for (uint32_t id : {IDC_COMM_CH0_BAUD, IDC_COMM_CH1_BAUD, IDC_COMM_CH2_BAUD, IDC_COMM_CH3_BAUD})
-                expected[id] = QString::fromUtf8(c.baud);
+            const uint32_t ports[] = {IDC_COMM_CH0_PORT, IDC_COMM_CH1_PORT, IDC_COMM_CH2_PORT, IDC_COMM_CH3_PORT};
+            const uint32_t bauds[] = {IDC_COMM_CH0_BAUD, IDC_COMM_CH1_BAUD, IDC_COMM_CH2_BAUD, IDC_COMM_CH3_BAUD};
+            for (int n = 0; n < 4; ++n) {
+                const QString box = QString::fromUtf8(c.channels[n]) + QLatin1Char(' ');
+                expected[ports[n]] = box + QString::fromUtf8(c.port);
+                expected[bauds[n]] = box + QString::fromUtf8(c.baud);
+            }
             CheckNames(dialog, expected);
             auto* address = dialog.GetDlgItem<vx::Ipv4AddressEdit>(IDC_COMM_SERVER_ADDR);
             for (int n = 0; n < 4; ++n)

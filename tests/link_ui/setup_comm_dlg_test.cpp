@@ -1,12 +1,14 @@
 // The communication setup opened on the wall view and driven with real clicks and keys: the control
 // states in serial and network mode, the stored values selected, the detection caption in both
 // languages, OK writing the port section and reopening the link on a pseudo-terminal, Cancel leaving
-// it closed, the address box, and a search against a loopback responder, finished or cancelled.
+// it closed, unlisted port names shown and kept, the address box typed, keyed and pasted into, and a
+// search against a loopback responder, finished or cancelled.
 // Offscreen; every window it opens is closed.
 #include "link_ui/setup_comm_dlg.h"
 
 #include "app/vexilo_app.h"
 #include "i18n/ui_text.h"
+#include "kit/message_box.h"
 #include "kit_test_fixture.h"
 #include "link_ui/ipv4_address_edit.h"
 #include "link_ui/link_dialogs.h"
@@ -18,17 +20,23 @@
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -88,12 +96,12 @@ TEST_F(SetupCommTest, SerialAndNetworkStatesFollowTheBoxesAndTheStoredValuesAreS
         EXPECT_EQ(d.GetDlgItem<QPushButton>(IDC_COMM_SEARCH)->text(), QStringLiteral("Search IP"));
         const struct {
             bool use, autoOn, autoEnabled, comEnabled, baudEnabled;
-            int com, baud;
+            int com, baud, comCount;
         } expected[] = {
-            {true, true, true, true, false, 2, 6},
-            {false, false, false, false, false, 19, -1},
-            {true, false, true, true, true, -1, 2},
-            {false, true, false, false, false, 3, 0},
+            {true, true, true, true, false, 2, 6, 20},
+            {false, false, false, false, false, 19, -1, 20},
+            {true, false, true, true, true, 20, 2, 21}, // the device path, listed after COM20
+            {false, true, false, false, false, 3, 0, 20},
         };
         for (int n = 0; n < 4; ++n) {
             SCOPED_TRACE(n);
@@ -105,7 +113,7 @@ TEST_F(SetupCommTest, SerialAndNetworkStatesFollowTheBoxesAndTheStoredValuesAreS
             EXPECT_EQ(Combo(d, kBaud[n])->isEnabled(), expected[n].baudEnabled);
             EXPECT_EQ(Combo(d, kCom[n])->currentIndex(), expected[n].com);
             EXPECT_EQ(Combo(d, kBaud[n])->currentIndex(), expected[n].baud);
-            EXPECT_EQ(Combo(d, kCom[n])->count(), 20);
+            EXPECT_EQ(Combo(d, kCom[n])->count(), expected[n].comCount);
             EXPECT_EQ(Combo(d, kBaud[n])->count(), 7);
         }
         EXPECT_EQ(d.GetDlgItemText(IDC_COMM_SEARCH_STATE), QStringLiteral("Unused net function"));
@@ -281,6 +289,154 @@ TEST_F(SetupCommTest, AddressBoxShowsOnlyFourNumbersAndOkKeepsWhatTheOperatorDid
         m_view->CloseAllPorts();
     }
     theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+// One thing the operator does in the address box: type characters, press a key, or paste a text
+// with Ctrl+V; each goes to the widget that has the focus, as the operator's keys do.
+struct AddressStep {
+    enum Kind { Type, Key, Paste } kind;
+    const char* text = ""; // typed, or put on the clipboard
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+AddressStep Type(const char* text) { return {AddressStep::Type, text}; }
+AddressStep Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { return {AddressStep::Key, "", key, modifiers}; }
+AddressStep Paste(const char* text) { return {AddressStep::Paste, text}; }
+
+TEST_F(SetupCommTest, AddressBoxTakesDotsArrowsPastesAndNoFieldOver255AsTheOperatorMeetsIt)
+{
+    const AddressStep dot = Press(Qt::Key_Period);
+    const AddressStep keypadDot = Press(Qt::Key_Period, Qt::KeypadModifier);
+    const struct {
+        const char* name;
+        const char* stored;
+        int startField; // clicked first
+        std::vector<AddressStep> steps;
+        const char* after;
+        int notices; // "largest value" boxes
+    } cases[] = {
+        {"dots typed", "", 0, {Type("192"), dot, Type("168"), dot, Type("1"), dot, Type("10")}, "192.168.1.10", 0},
+        {"keypad dots", "", 0, {Type("10"), keypadDot, Type("0"), keypadDot, Type("0"), keypadDot, Type("1")}, "10.0.0.1", 0},
+        {"full fields move on", "", 0, {Type("192168001010")}, "192.168.1.10", 0},
+        {"a dot in an empty field does nothing", "", 0, {dot, Type("7"), dot, dot, Type("8.9.1")}, "7.8.9.1", 0},
+        {"right and left at the edges", "", 0,
+         {Type("1"), Press(Qt::Key_Right), Type("2"), Press(Qt::Key_Right), Type("3"), Press(Qt::Key_Right), Type("4"),
+          Press(Qt::Key_Left), Press(Qt::Key_Left), Type("9")},
+         "1.2.39.4", 0},
+        {"backspace at a field's start goes back", "", 0,
+         {Type("1.2.3.4"), Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Type("5"),
+          Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Type("6")},
+         "1.26.0.0", 0},
+        {"a dotted paste fills all four", "", 0, {Paste("10.0.0.1")}, "10.0.0.1", 0},
+        {"a dotted paste into the third field too", "192.168.1.100", 2, {Paste(" 172.16.5.4\n")}, "172.16.5.4", 0},
+        {"a paste that is no address: digits only", "", 0, {Paste("ab1"), Paste("12"), dot, Paste("1.2"), Type("3.4.5")}, "12.3.4.5", 0},
+        {"over 255 typed", "", 0, {Type("256.1.1.1")}, "255.1.1.1", 1},
+        {"over 255 in the last field", "", 0, {Type("1.1.1.999")}, "1.1.1.255", 1},
+        {"over 255 pasted into a field", "", 0, {Paste("300"), Type("1.1.1")}, "255.1.1.1", 1},
+        {"over 255 in a dotted paste", "", 0, {Paste("10.300.0.999")}, "10.255.0.255", 1},
+        {"blank and untouched keeps what is stored", "", 0, {}, "", 0},
+        {"emptied by the operator", "127.1.2.3", 3,
+         {Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Press(Qt::Key_Backspace),
+          Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Press(Qt::Key_Backspace),
+          Press(Qt::Key_Backspace), Press(Qt::Key_Backspace), Press(Qt::Key_Backspace)},
+         "0.0.0.0", 0},
+    };
+    Show();
+    // OK reopens the link: towards a loopback port nobody listens on.
+    m_view->m_nServerPort = vxtest::UnusedLoopbackPort();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        theApp.m_strNetConnEn = QStringLiteral("1");
+        theApp.m_strNetIPaddr = QString::fromLatin1(c.stored);
+        vx::MessageBoxRecorder notices;
+        EXPECT_TRUE(Run([&](CSetupCommDlg& d) {
+            vx::Ipv4AddressEdit* box = Address(d);
+            d.activateWindow();
+            EXPECT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &d; }));
+            QTest::mouseClick(box->Field(c.startField), Qt::LeftButton);
+            if (c.startField > 0)
+                box->Field(c.startField)->end(false);
+            for (const AddressStep& step : c.steps) {
+                QWidget* focus = QApplication::focusWidget();
+                const bool bInBox = focus && focus->parentWidget() == box;
+                EXPECT_TRUE(bInBox) << "the focus left the box";
+                if (!bInBox)
+                    break;
+                switch (step.kind) {
+                case AddressStep::Type:
+                    // One key at a time, so that each goes where the focus has moved.
+                    for (char ch : std::string(step.text))
+                        QTest::keyClick(QApplication::focusWidget(), ch);
+                    break;
+                case AddressStep::Key:
+                    QTest::keyClick(focus, step.key, step.modifiers);
+                    break;
+                case AddressStep::Paste:
+                    clipboard->setText(QString::fromLatin1(step.text));
+                    QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+                    break;
+                }
+            }
+            // No field ever holds more than 255 or anything but digits.
+            for (int n = 0; n < 4; ++n) {
+                const QString text = box->Field(n)->text();
+                EXPECT_LE(text.toInt(), 255) << n;
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{0,3}$")).match(text).hasMatch()) << n;
+            }
+            for (const vx::ShownMessageBox& shown : notices.shown())
+                EXPECT_EQ(shown.owner.data(), &d);
+            PressOk(d);
+        }));
+        EXPECT_EQ(theApp.m_strNetIPaddr, QString::fromLatin1(c.after));
+        const QString file = QString::fromLatin1(m_dir.read(QStringLiteral("Setting.ini")));
+        EXPECT_TRUE(file.contains(QStringLiteral("NetIPaddr=%1\r\n").arg(QString::fromLatin1(c.after))) ||
+                    file.contains(QStringLiteral("NetIPaddr=%1\n").arg(QString::fromLatin1(c.after))));
+        ASSERT_EQ(int(notices.shown().size()), c.notices);
+        for (const vx::ShownMessageBox& shown : notices.shown()) {
+            EXPECT_EQ(shown.caption, QStringLiteral("Information"));
+            EXPECT_EQ(shown.text, QStringLiteral("Please enter an integer between 0 and 255."));
+            EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+        }
+        m_view->CloseAllPorts();
+    }
+    theApp.m_strNetConnEn = QStringLiteral("0");
+}
+
+TEST_F(SetupCommTest, UnlistedPortNamesAreShownAndOkKeepsThemAsStored)
+{
+    SetPort(0, "1", "0", QStringLiteral("COM2"), "115200");
+    SetPort(1, "1", "0", QStringLiteral("ttyUSB0"), "9600");
+    SetPort(2, "0", "0", QStringLiteral("com3"), "9600"); // unused: shown all the same
+    SetPort(3, "1", "0", QStringLiteral("/dev/ttyUSB0"), "19200");
+    const char* shown[] = {"COM2", "ttyUSB0", "com3", "/dev/ttyUSB0"};
+    Show();
+    EXPECT_TRUE(vxtest::DriveModal([&] { ASSERT_TRUE(m_registry->dispatch(ID_SETUP_COMM)); },
+                                   [&](QWidget* modal) {
+                                       auto& d = *qobject_cast<CSetupCommDlg*>(modal);
+                                       for (int n = 0; n < 4; ++n) {
+                                           SCOPED_TRACE(n);
+                                           QComboBox* combo = Combo(d, kCom[n]);
+                                           EXPECT_EQ(combo->currentText(), QString::fromLatin1(shown[n]));
+                                           // What a screen reader reads as the combo's value.
+                                           EXPECT_EQ(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Value),
+                                                     QString::fromLatin1(shown[n]));
+                                       }
+                                       // Picking another and coming back by keys: the stored name is an entry like the others.
+                                       QComboBox* usb = Combo(d, kCom[1]);
+                                       QTest::keyClick(usb, Qt::Key_Up);
+                                       EXPECT_EQ(usb->currentText(), QStringLiteral("COM20"));
+                                       QTest::keyClick(usb, Qt::Key_Down);
+                                       EXPECT_EQ(usb->currentText(), QStringLiteral("ttyUSB0"));
+                                       PressOk(d);
+                                   }));
+    const QByteArray file = m_dir.read(QStringLiteral("Setting.ini"));
+    for (const char* line : {"SlicePortName=COM2", "VideoPortName=ttyUSB0", "VgaPortName=com3", "HdmiPortName=/dev/ttyUSB0"})
+        EXPECT_TRUE(file.contains(QByteArray(line) + "\r\n") || file.contains(QByteArray(line) + "\n")) << line;
+    EXPECT_EQ(m_view->m_ports[1].m_strPortName, QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(m_view->m_ports[3].m_strPortName, QStringLiteral("/dev/ttyUSB0"));
+    m_view->CloseAllPorts();
 }
 
 // Answers each search request from 127.0.8.255 on its own thread.

@@ -83,8 +83,9 @@ TEST_P(ViewDeadServerTest, PaneShowsTheLinkClosedAndTheDeviceCommandsAreDisabled
     }));
     vxtest::RunEventsFor(std::chrono::milliseconds(100));
     EXPECT_EQ(m_frame.panes[ID_STATUS_COMM], closed);
-    if (!bStops)
+    if (!bStops) {
         EXPECT_FALSE(listener.WaitPending(std::chrono::milliseconds(0)));
+    }
     m_registry->updateAll();
     EXPECT_EQ(m_registry->action(ID_COMM_OPEN_CLOSE)->text(), QStringLiteral("Open-Comm"));
     EXPECT_FALSE(m_registry->action(ID_WALL_SPLICE)->isEnabled());

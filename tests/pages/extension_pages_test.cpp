@@ -115,8 +115,10 @@ void CheckAccessible(QWidget& root)
         const QString name = face->text(QAccessible::Name);
         SCOPED_TRACE(control->metaObject()->className());
         if (button != nullptr) {
+            // Its visible text, after its row where several rows hold the same button.
             if (!button->text().isEmpty())
-                EXPECT_EQ(name, button->text());
+                EXPECT_TRUE(name == button->text() || name.endsWith(QLatin1Char(' ') + button->text()))
+                    << name.toStdString() << " / " << button->text().toStdString();
             else
                 EXPECT_FALSE(name.isEmpty()) << "unnamed icon button";
             // A disabled button offers no action.

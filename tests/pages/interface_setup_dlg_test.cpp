@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -235,6 +236,37 @@ TEST_F(InterfaceSetupTest, TheTitleIsStoredAsOneLineAndAnEmptyTitleToo)
         });
         EXPECT_EQ(theApp.m_settings.m_strWindowTitle, stored);
         EXPECT_TRUE(settingsFile().contains("WindowTitleEn=" + stored.toUtf8() + "\r\n"));
+    }
+}
+
+// For a person to look at: the dialog holding a long pasted Chinese title, in both languages.
+TEST_F(InterfaceSetupTest, ShotsOfALongPastedChineseTitle)
+{
+    const QString shots = QStringLiteral("/tmp/vexilo-shots/fix-edits/");
+    ASSERT_TRUE(QDir().mkpath(shots));
+    QString pasted;
+    while (pasted.size() < 320)
+        pasted += QStringLiteral("北区监控中心大屏幕");
+    pasted.truncate(320);
+    for (uint8_t language : {0, 1}) {
+        g_language = language;
+        showView();
+        withDialog([&](CInterfaceSetupDlg& d) {
+            QLineEdit* edit = title(d);
+            edit->setFocus();
+            edit->selectAll();
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(edit->text(), pasted.left(129));
+            const QString file = QStringLiteral("interface-setup-long-title-%1.png").arg(language ? "en" : "zh");
+            EXPECT_TRUE(d.grab().save(shots + file));
+            // The start of the title, as the operator sees it after Home.
+            QTest::keyClick(edit, Qt::Key_Home);
+            const QString home = QStringLiteral("interface-setup-long-title-home-%1.png").arg(language ? "en" : "zh");
+            EXPECT_TRUE(d.grab().save(shots + home));
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        m_view.reset();
     }
 }
 

@@ -5,11 +5,13 @@
 
 #include "kit/message_box.h"
 #include "pages/keypad_func_dlg.h"
+#include "platform/gbk.h"
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
 #include <QGuiApplication>
 
@@ -98,6 +100,70 @@ TEST_F(KeypadTest, SerialGoesOutAsTheWallFrameThenTheTextOnALaterTick)
     EXPECT_EQ(m_view->m_nQueueCount, 2);
     EXPECT_EQ(Next(), Frame("1122", "7E0F01"));
     EXPECT_EQ(Next(24), QByteArray("{:ABCDEFGHIJ0123456789:}"));
+}
+
+// A paste is one line, as a one-line edit takes it, and the limit counts the bytes that go out: what
+// the edit shows is what the units get.
+TEST_F(KeypadTest, APastedSerialIsItsFirstLineWithinTwentyBytes)
+{
+    const QString zhong = QStringLiteral("中");
+    struct Case {
+        const char* name;
+        QString clipboard;
+        bool shiftInsert;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"LF, Ctrl+V", QStringLiteral("AB\nCD"), false, QStringLiteral("AB")},
+        {"CR LF, Ctrl+V", QStringLiteral("AB\r\nCD"), false, QStringLiteral("AB")},
+        {"CR LF, Shift+Insert", QStringLiteral("SN-7\r\n"), true, QStringLiteral("SN-7")},
+        {"25 zhong", QString(25, zhong[0]), false, QString(10, zhong[0])},
+        {"emoji", QStringLiteral("A") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("B"), true,
+         QStringLiteral("AB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Edit()->clear();
+        Click(Edit());
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        if (c.shiftInsert)
+            QTest::keyClick(Edit(), Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            PressWithCtrl(Qt::Key_V);
+        EXPECT_EQ(Edit()->text(), c.shown);
+        Click(*m_page, IDC_KEYPAD_SEND);
+        EXPECT_EQ(Next(), Frame("1122", "7E0F01"));
+        const QByteArray text = "{:" + vx::ToGbk(c.shown) + ":}";
+        EXPECT_EQ(Next(text.size()), text);
+    }
+    // Ten double-byte characters fill the twenty bytes: a further key is refused.
+    Edit()->setText(QString(10, zhong[0]));
+    QTest::keyClick(Edit(), Qt::Key_End);
+    QTest::keyClick(Edit(), Qt::Key_A);
+    EXPECT_EQ(Edit()->text(), QString(10, zhong[0]));
+}
+
+// For a person to look at: the page after a paste of 25 Chinese characters, in both languages.
+TEST_F(KeypadTest, ShotsAfterAPaste)
+{
+    const QString shots = QStringLiteral("/tmp/vexilo-shots/fix-edits/");
+    ASSERT_TRUE(QDir().mkpath(shots));
+    // The fixture's frame is the English one; the Chinese one is built after it.
+    for (uint8_t language : {1, 0}) {
+        if (language == 0) {
+            m_frame.reset();
+            OpenFrame(0);
+            m_page = static_cast<CKeypadFuncDlg*>(Page(ID_PAGE_KEYPAD));
+            vxtest::DragUnits(*m_view, 0, 0, 1, 1);
+        }
+        Edit()->clear();
+        Click(Edit());
+        QGuiApplication::clipboard()->setText(QString(25, QChar(0x4E2D)) + QStringLiteral("\r\nAB"));
+        PressWithCtrl(Qt::Key_V);
+        EXPECT_EQ(Edit()->text(), QString(10, QChar(0x4E2D)));
+        const QString file = QStringLiteral("keypad-serial-paste-%1.png").arg(language ? "en" : "zh");
+        EXPECT_TRUE(m_page->grab().save(shots + file));
+    }
 }
 
 TEST_F(KeypadTest, EnterSendsNothingAndAClickSelectsTheWholeText)

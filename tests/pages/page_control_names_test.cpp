@@ -53,10 +53,16 @@ TEST_F(PageControlNamesTest, ControlsAreNamedByTheirVisibleTexts)
         {IDC_SUBTITLE_DELAY, "Delay", "延时："},
         {IDC_SUBTITLE_TEXT, "Send Content", "发送文字"},
     };
+    // Each time after its timer's group; what both hardware rows (and both timers) hold, with its row.
     const Named timer[] = {
-        {IDC_TIMER_SOFT_OFF_TIME, "Off", "关机"},
-        {IDC_TIMER_HARD_ON_TIME, "Starting up", "开机"},
-        {IDC_TIMER_HARD_OFF_TIME, "Shut down", "关机"},
+        {IDC_TIMER_SOFT_OFF_TIME, "Software timer Off", "软件定时 关机"},
+        {IDC_TIMER_HARD_ON_TIME, "Hardware timer Starting up", "硬件定时 开机"},
+        {IDC_TIMER_HARD_OFF_TIME, "Hardware timer Shut down", "硬件定时 关机"},
+        {IDC_TIMER_SOFT_APPLY, "Software timer Apply", "软件定时 应用"},
+        {IDC_TIMER_HARD_ON_USE, "Starting up Use", "开机 使用"},
+        {IDC_TIMER_HARD_OFF_ONCE, "Shut down Once", "关机 一次"},
+        {IDC_TIMER_HARD_OFF_DAILY, "Shut down Every", "关机 每天"},
+        {IDC_TIMER_HARD_ON_APPLY, "Starting up Apply", "开机 应用"},
     };
     const Named temperature[] = {{IDC_TEMP_LEVEL, "Temperature", "自动温度设置"}};
     // The splicing dialog is Chinese in both languages.

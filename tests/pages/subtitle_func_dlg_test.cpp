@@ -10,6 +10,8 @@
 #include "res/command_ids.h"
 #include "res/control_ids.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,16 +124,33 @@ TEST_F(SubtitlePageTest, SendContentGoesOutAsGbkCharacters)
     TypeInto(Edit(IDC_SUBTITLE_TEXT), QStringLiteral("ABC"));
     Click(Button(IDC_SUBTITLE_SEND));
     EXPECT_EQ(m_wall.Read(7), QByteArray("(:ABC:)"));
-    // Enter sends as well; characters GBK has go as GBK, others as "?"; ":)" inside goes unchanged.
+    // Enter sends as well; characters GBK has go as GBK, one it has not never gets into the edit;
+    // ":)" inside goes unchanged.
     const QString text = QStringLiteral("欢迎 :) ☃");
     TypeInto(Edit(IDC_SUBTITLE_TEXT), text);
+    EXPECT_EQ(Edit(IDC_SUBTITLE_TEXT)->text(), QStringLiteral("欢迎 :) "));
     PressEnter(Edit(IDC_SUBTITLE_TEXT));
-    const QByteArray expected = "(:" + vx::ToGbk(QStringLiteral("欢迎 :) ")) + "?:)";
+    const QByteArray expected = "(:" + vx::ToGbk(QStringLiteral("欢迎 :) ")) + ":)";
     EXPECT_EQ(m_wall.Read(expected.size()), expected);
     EXPECT_EQ(boxes.shown().size(), 1u);
     // The next wall frame goes out as bytes again.
     Click(Button(IDC_SUBTITLE_PLAY));
     EXPECT_EQ(ReadFrameHex(), AllUnitsFrame("7900"));
+    EXPECT_TRUE(PeerStaysQuiet());
+}
+
+TEST_F(SubtitlePageTest, APastedCaptionIsOneLineWithoutWhatGbkCannotHold)
+{
+    Open();
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QLineEdit* edit = Edit(IDC_SUBTITLE_TEXT);
+    edit->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("欢迎") + emoji + QStringLiteral("光临\r\n第二行"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("欢迎光临"));
+    Click(Button(IDC_SUBTITLE_SEND));
+    const QByteArray expected = "(:" + vx::ToGbk(QStringLiteral("欢迎光临")) + ":)";
+    EXPECT_EQ(m_wall.Read(expected.size()), expected);
     EXPECT_TRUE(PeerStaysQuiet());
 }
 

@@ -96,4 +96,63 @@ TEST(Gbk, ConvertsOnSeveralThreadsAtOnce)
         EXPECT_EQ(f, 0);
 }
 
+// What a one-line entry keeps of an entered text: up to the first line break, without what GBK
+// cannot hold, and the whole characters that fit the byte limit; the rest of the text stays.
+TEST(Gbk, LineEntryKeepsOneLineOfGbkCharactersWithinTheLimit)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond the basic plane
+    const QString zhong = QString::fromUtf8("中");
+    const QChar escaped(char16_t(0xDC00 + 0xFF)); // a byte FromGbk could not read as a character
+    struct Case {
+        const char* name;
+        QString entered;
+        qsizetype maxBytes;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"plain", QStringLiteral("Wall 1"), vx::kNoGbkByteLimit, QStringLiteral("Wall 1")},
+        {"LF", QStringLiteral("AB\nCD"), vx::kNoGbkByteLimit, QStringLiteral("AB")},
+        {"CR LF", QStringLiteral("AB\r\nCD"), vx::kNoGbkByteLimit, QStringLiteral("AB")},
+        {"CR", QStringLiteral("AB\rCD"), vx::kNoGbkByteLimit, QStringLiteral("AB")},
+        {"NUL", QStringLiteral("AB") + QChar(0) + QStringLiteral("CD"), vx::kNoGbkByteLimit, QStringLiteral("AB")},
+        {"break first", QStringLiteral("\nAB"), vx::kNoGbkByteLimit, QString()},
+        {"blanks and tab stay", QStringLiteral(" a\tb "), vx::kNoGbkByteLimit, QStringLiteral(" a\tb ")},
+        {"emoji", QStringLiteral("ab") + emoji + QStringLiteral("cd"), vx::kNoGbkByteLimit, QStringLiteral("abcd")},
+        {"snowman and Thai", QStringLiteral("x☃yกz"), vx::kNoGbkByteLimit, QStringLiteral("xyz")},
+        {"lone surrogate", QStringLiteral("a") + QChar(char16_t(0xD800)) + QStringLiteral("b"), vx::kNoGbkByteLimit,
+         QStringLiteral("ab")},
+        {"escaped byte stays", QStringLiteral("a") + escaped, vx::kNoGbkByteLimit, QStringLiteral("a") + escaped},
+        {"question mark stays", QStringLiteral("a?"), vx::kNoGbkByteLimit, QStringLiteral("a?")},
+        {"ASCII to the byte", QStringLiteral("0123456789ABCDEFGHIJKL"), 20, QStringLiteral("0123456789ABCDEFGHIJ")},
+        {"25 zhong in 20 bytes", QString(25, zhong[0]), 20, QString(10, zhong[0])},
+        {"never half a character", QStringLiteral("a") + QString(25, zhong[0]), 20,
+         QStringLiteral("a") + QString(9, zhong[0])},
+        {"320 zhong in 259 bytes", QString(320, zhong[0]), 259, QString(129, zhong[0])},
+        {"emoji takes no room", emoji + emoji + QStringLiteral("abc"), 3, QStringLiteral("abc")},
+        {"break before the limit", QStringLiteral("ab\ncdef"), 4, QStringLiteral("ab")},
+        {"no room", QStringLiteral("ab"), 0, QString()},
+    };
+    for (const Case& c : cases) {
+        const QString kept = vx::GbkLineEntry(c.entered, c.maxBytes);
+        EXPECT_EQ(kept, c.kept) << c.name;
+        // What is kept is kept again: the rule never changes a text it let through.
+        EXPECT_EQ(vx::GbkLineEntry(kept, c.maxBytes), kept) << c.name;
+        if (c.maxBytes >= 0) {
+            EXPECT_LE(vx::ToGbk(kept).size(), c.maxBytes) << c.name;
+        }
+    }
+}
+
+TEST(Gbk, CharacterBytesCountWhatToGbkWrites)
+{
+    EXPECT_EQ(vx::GbkCharBytes(u"a"), 1);
+    EXPECT_EQ(vx::GbkCharBytes(u"中"), 2);
+    EXPECT_EQ(vx::GbkCharBytes(u"é"), 2);
+    EXPECT_EQ(vx::GbkCharBytes(u"?"), 1);
+    EXPECT_EQ(vx::GbkCharBytes(u"☃"), 0);
+    EXPECT_EQ(vx::GbkCharBytes(QString::fromUtf8("\xF0\x9F\x98\x80")), 0);
+    EXPECT_EQ(vx::GbkCharBytes(QString(QChar(char16_t(0xDC00 + 0x81)))), 1);
+    EXPECT_EQ(vx::GbkCharBytes(QStringView()), 0);
+}
+
 } // namespace

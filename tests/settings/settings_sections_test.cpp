@@ -5,6 +5,8 @@
 #include "settings/network_mode.h"
 #include "support/file_write_limit.h"
 
+#include <QDir>
+
 namespace {
 
 using vxtest::SettingsFileTest;
@@ -231,6 +233,96 @@ TEST_F(SettingsFileTest, ABoardTypeThatCouldNotBeWrittenIsReportedAndTheFileKeep
         EXPECT_FALSE(m_app->SaveBoardType());
     }
     EXPECT_EQ(FileValue("---BOARD TYPE---", "BoardType"), "1");
+}
+
+// One saver with a change of a member it writes, and where the change lands in the file.
+struct SaverCase {
+    const char* m_name;
+    bool (CVexiloApp::*m_saver)();
+    void (*m_change)(CVexiloApp&);
+    const char* m_section;
+    const char* m_key;
+    const char* m_changed;
+    QString (*m_member)(const CVexiloApp&);
+};
+
+const SaverCase kSaverCases[] = {
+    {"BoardType", &CVexiloApp::SaveBoardType, [](CVexiloApp& a) { a.m_settings.m_strBoardType = "2"; },
+     "---BOARD TYPE---", "BoardType", "2", [](const CVexiloApp& a) { return a.m_settings.m_strBoardType; }},
+    {"UiUnitMode", &CVexiloApp::SaveUiUnitMode, [](CVexiloApp& a) { a.m_settings.m_strUiUnitMode = "1"; },
+     "---LOGIN UI CONFIG---", "UiUnitMode", "1", [](const CVexiloApp& a) { return a.m_settings.m_strUiUnitMode; }},
+    {"SkipLoginUi", &CVexiloApp::SaveSkipLoginUi, [](CVexiloApp& a) { a.m_settings.m_strSkipLoginUi = "1"; },
+     "---LOGIN UI CONFIG---", "SkipLoginUi", "1", [](const CVexiloApp& a) { return a.m_settings.m_strSkipLoginUi; }},
+    {"Language", &CVexiloApp::SaveLanguage, [](CVexiloApp&) { g_language = 0; }, "---LANGUAGE---", "Language", "0",
+     [](const CVexiloApp&) { return QString::number(g_language); }},
+    {"WindowTitle", &CVexiloApp::SaveWindowTitle, [](CVexiloApp& a) { a.m_settings.m_strWindowTitle = "North"; },
+     "---USER UI SETUP---", "WindowTitleEn", "North", [](const CVexiloApp& a) { return a.m_settings.m_strWindowTitle; }},
+    {"InputSource", &CVexiloApp::SaveInputSource, [](CVexiloApp& a) { a.m_settings.m_strInputSource = "VGA"; },
+     "---INPUT SOURCE---", "InputSource", "VGA", [](const CVexiloApp& a) { return a.m_settings.m_strInputSource; }},
+    {"PanelConfig", &CVexiloApp::SavePanelConfig, [](CVexiloApp& a) { a.m_settings.m_strPanelMaxRow = "5"; },
+     "---PANEL CONFIG---", "PanelMaxRow", "5", [](const CVexiloApp& a) { return a.m_settings.m_strPanelMaxRow; }},
+    {"PortConfig", &CVexiloApp::SavePortConfig, [](CVexiloApp& a) { a.m_strNetIPaddr = "10.1.2.3"; },
+     "---PORT CONFIG---", "NetIPaddr", "10.1.2.3", [](const CVexiloApp& a) { return a.m_strNetIPaddr; }},
+    {"MatrixConfig", &CVexiloApp::SaveMatrixConfig, [](CVexiloApp& a) { a.m_settings.m_matrix[0].m_strInNm[3] = "Gate"; },
+     "---AV MATRIX CONFIG---", "InNm[3]", "Gate", [](const CVexiloApp& a) { return a.m_settings.m_matrix[0].m_strInNm[3]; }},
+    {"MatrixAddresses", &CVexiloApp::SaveMatrixAddresses, [](CVexiloApp& a) { a.m_settings.m_matrix[1].m_strAddr = "7"; },
+     "---VGA MATRIX CONFIG---", "Addr", "7", [](const CVexiloApp& a) { return a.m_settings.m_matrix[1].m_strAddr; }},
+    {"UnitColors", &CVexiloApp::SaveUnitColors, [](CVexiloApp& a) { a.m_settings.m_strColorIndex[4] = "3"; },
+     "---UNIT COLOR---", "ColorIndex[4]", "3", [](const CVexiloApp& a) { return a.m_settings.m_strColorIndex[4]; }},
+    {"MatrixCycle", &CVexiloApp::SaveMatrixCycle, [](CVexiloApp& a) { a.m_settings.m_cycle.m_strSelEn[1][2] = "1"; },
+     "---MATRIX CYCLE---", "MtxCylSelEn[1][2]", "1", [](const CVexiloApp& a) { return a.m_settings.m_cycle.m_strSelEn[1][2]; }},
+    {"TimerConfig", &CVexiloApp::SaveTimerConfig, [](CVexiloApp& a) { a.m_settings.m_timer.m_strSoftTimerRunEn = "1"; },
+     "---TIMER ON/OFF---", "SoftTimerRunEn", "1", [](const CVexiloApp& a) { return a.m_settings.m_timer.m_strSoftTimerRunEn; }},
+};
+
+TEST_F(SettingsFileTest, EverySaverReportsAFileThatDidNotTakeItsChangeAndTheChangeStaysInMemory)
+{
+    WriteSettingFile({"[---LANGUAGE---]", "Language=1"});
+    m_app->LoadAllSettings();
+    const QByteArray loaded = FileBytes();
+    for (const SaverCase& c : kSaverCases) {
+        SCOPED_TRACE(c.m_name);
+        c.m_change(*m_app);
+        {
+            vxtest::FileWriteLimit noWrites;
+            EXPECT_FALSE((m_app.get()->*c.m_saver)());
+        }
+        EXPECT_EQ(c.m_member(*m_app), QLatin1String(c.m_changed));
+        EXPECT_EQ(FileBytes(), loaded);
+        // Once the file takes writes again, the same save stores the change, the cycle's cells too.
+        EXPECT_TRUE((m_app.get()->*c.m_saver)());
+        EXPECT_EQ(FileValue(QLatin1String(c.m_section), QLatin1String(c.m_key)), QLatin1String(c.m_changed));
+        m_dir.write(QStringLiteral("Setting.ini"), loaded);
+        m_app->LoadAllSettings();
+    }
+}
+
+TEST_F(SettingsFileTest, TheStartRemovesOnlyTheTemporaryFilesThatASaveOfSettingIniLeaves)
+{
+    WriteSettingFile({"[---BOARD TYPE---]", "BoardType=3"});
+    // Process ids above any the system hands out: the runs that left these have ended.
+    for (const char* name : {"Setting.ini.tmp-2100000123", "Setting.ini.tmp-2100004021-7", "Setting.ini.tmp-", "Setting.ini.tmp-12a",
+                             "Setting.ini.tmp-1-2-3", "Setting.ini.bak", "Other.ini.tmp-5"})
+        m_dir.write(QString::fromLatin1(name), "[---HALF---]\r\nBoa");
+    m_app->LoadAllSettings();
+    EXPECT_EQ(m_app->m_settings.m_strBoardType, "3");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Other.ini.tmp-5", "Setting.ini", "Setting.ini.bak", "Setting.ini.tmp-", "Setting.ini.tmp-1-2-3",
+                           "Setting.ini.tmp-12a"}));
+}
+
+TEST_F(SettingsFileTest, AStartWhoseWriteBackFailsKeepsWhatItReadAndTheDefaults)
+{
+    WriteSettingFile({"[---BOARD TYPE---]", "BoardType=3"});
+    const QByteArray before = FileBytes();
+    {
+        vxtest::FileWriteLimit noWrites;
+        m_app->LoadAllSettings();
+    }
+    EXPECT_EQ(m_app->m_settings.m_strBoardType, "3");
+    EXPECT_EQ(m_app->m_settings.m_strInputSource, "HDMI");
+    EXPECT_EQ(m_app->m_settings.m_ports[0].m_strBaudRate, "9600");
+    EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_F(SettingsFileTest, PortSaveWritesTheEighteenKeysInOrder)

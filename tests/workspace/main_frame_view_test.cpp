@@ -1,7 +1,7 @@
 // The wall view inside the main frame: its first update when the frame is shown, the status panes it
 // writes, and ribbon buttons clicked with the mouse reaching its handlers, with a pseudo-terminal as
-// the wall controller; the source trees filled by the first update and chosen from with the mouse.
-// Every window is closed.
+// the wall controller; the source trees filled by the first update and chosen from with the mouse;
+// the unit grid reached with Tab and its units chosen with the keys. Every window is closed.
 #include "workspace/main_frame.h"
 
 #include "app/vexilo_app.h"
@@ -224,6 +224,102 @@ TEST_F(FrameWithViewTest, UpdatePassFollowsLinkEventsLoginsAndSourceChangesWitho
     m_wall.Close();
     EXPECT_TRUE(vxtest::WaitUntil([&] { return !enabled(ID_WALL_SPLICE); }));
     EXPECT_TRUE(m_view->IsPortClosed(0));
+}
+
+TEST_F(FrameWithViewTest, TabReachesTheWallAndShiftTabGoesBack)
+{
+    QWidget* grid = &m_view->m_wallGrid;
+    QWidget* before = nullptr;
+    // Tab from wherever the window put the focus, until the wall has it; a chain that never gets
+    // there, or a control that keeps Tab, would run out of presses.
+    for (int n = 0; n < 100 && !grid->hasFocus(); ++n) {
+        before = QApplication::focusWidget();
+        QTest::keyClick(before ? before : m_frame.get(), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(grid->hasFocus());
+    ASSERT_NE(before, nullptr);
+    // Arriving changes no unit.
+    const vx::UnitRange range = m_view->m_wallGrid.selectedRange();
+    EXPECT_EQ((std::array{range.firstRow, range.firstCol, range.lastRow, range.lastCol}), (std::array{0, 0, 0, 0}));
+
+    // Tab goes on to the next control, not to the next unit.
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QWidget* after = QApplication::focusWidget();
+    EXPECT_NE(after, grid);
+    EXPECT_EQ(m_view->m_wallGrid.currentIndex(), m_view->m_wallGrid.model()->index(0, 0));
+    ASSERT_NE(after, nullptr);
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
+TEST_F(FrameWithViewTest, ABlockChosenWithTheKeysSplicesAsTheSameDrag)
+{
+    // Units with sources of their own: a finished choice makes its top-left unit's source current,
+    // and Splice sends that source's input code. A plain key onto a unit is a click on it; a block
+    // that Shift grows is a drag, finished when Shift is released.
+    m_view->m_strUnitSource[1][1] = QStringLiteral("HDMI");
+    m_view->m_strUnitSource[0][3] = QStringLiteral("VGA");
+    m_view->m_strUnitSource[2][2] = QStringLiteral("DVI");
+    vx::WallGrid& grid = m_view->m_wallGrid;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier; // besides Shift
+    };
+    const struct Case {
+        const char* what;
+        int fromRow, fromCol, toRow, toCol; // the drag, which also starts where the keys start
+        bool clickFirst;                    // the mouse clicks the start before it drags
+        std::vector<Key> shifted;           // held with Shift, after plain keys reached the start
+        const char* frame;
+    } cases[] = {
+        {"a block without sources", 2, 0, 3, 1, false, {{Qt::Key_Right}, {Qt::Key_Down}},
+         "e8 13 24 20 00 00 00 00 00 00 ee"},
+        {"a block from a unit with HDMI", 1, 1, 2, 3, false, {{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down}},
+         "e8 22 43 20 03 00 00 00 00 00 ee"},
+        {"up past VGA, then left to a unit without a source", 3, 3, 0, 0, false,
+         {{Qt::Key_Up}, {Qt::Key_Up}, {Qt::Key_Up}, {Qt::Key_Left}, {Qt::Key_Left}, {Qt::Key_Left}},
+         "e8 11 44 20 00 00 00 00 00 00 ee"},
+        {"one row to its end", 0, 1, 0, 3, false, {{Qt::Key_End}}, "e8 21 41 20 00 00 00 00 00 00 ee"},
+        {"the whole wall", 0, 0, 3, 3, false, {{Qt::Key_End, Qt::ControlModifier}}, "e8 11 44 20 00 00 00 00 00 00 ee"},
+        // The keys reach DVI's unit before the block starts, as a click on it would.
+        {"from DVI's unit to units without a source", 2, 2, 3, 1, true, {{Qt::Key_Down}, {Qt::Key_Left}},
+         "e8 23 34 20 02 00 00 00 00 00 ee"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reset = [] {
+            theApp.m_nCurSource = 0;
+            theApp.m_settings.m_strInputSource = QStringLiteral("VIDEO");
+        };
+        reset();
+        if (c.clickFirst)
+            vxtest::ClickUnit(*m_view, c.fromRow, c.fromCol);
+        vxtest::DragUnits(*m_view, c.fromRow, c.fromCol, c.toRow, c.toCol);
+        Click(ID_WALL_SPLICE);
+        const QByteArray dragged = m_wall.Read(kFrameBytes);
+        EXPECT_EQ(dragged.toHex(' '), QByteArray(c.frame));
+
+        reset();
+        grid.setFocus();
+        // To the start with plain keys, down the first column and along the row: no unit on the
+        // way has a source.
+        QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+        for (int r = 0; r < c.fromRow; ++r)
+            QTest::keyClick(&grid, Qt::Key_Down);
+        for (int col = 0; col < c.fromCol; ++col)
+            QTest::keyClick(&grid, Qt::Key_Right);
+        // Shift stays down over the whole block.
+        QTest::keyPress(&grid, Qt::Key_Shift);
+        for (const Key& key : c.shifted) {
+            QTest::simulateEvent(&grid, true, key.key, key.modifiers | Qt::ShiftModifier, QString(), false);
+            QTest::simulateEvent(&grid, false, key.key, key.modifiers | Qt::ShiftModifier, QString(), false);
+        }
+        QTest::keyRelease(&grid, Qt::Key_Shift);
+        Click(ID_WALL_SPLICE);
+        EXPECT_EQ(m_wall.Read(kFrameBytes).toHex(' '), QByteArray(c.frame));
+    }
 }
 
 } // namespace

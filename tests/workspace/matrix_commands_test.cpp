@@ -8,6 +8,7 @@
 #include "link/wall_frame.h"
 #include "platform/gbk.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 #include "settings/input_source_catalog.h"
 #include "support/wait_until.h"
 #include "view_test_fixture.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -29,6 +31,8 @@
 namespace {
 
 using vxtest::PtyPeer;
+
+const QString kShots = QStringLiteral("/tmp/vexilo-shots/fix-wheel/");
 
 QByteArray HexBytes(const char* hex)
 {
@@ -372,16 +376,20 @@ TEST_F(MatrixCommandsTest, IdEditStoresTheAddressAndRewritesOnlyTheAddrKeys)
         EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7") << text;
     }
     EXPECT_EQ(Ini(), expected);
-    // A number pasted with the line break it was copied with is no number of the range either.
+    // A number pasted with the line break it was copied with is taken up to the break, as a one-line
+    // edit takes a paste; the address typed again afterwards leaves the file as it was.
     QLineEdit* edit = Edit(ID_MATRIX_ID_SWITCH);
     QApplication::clipboard()->setText(QStringLiteral("8\n"));
     edit->setFocus();
     edit->selectAll();
     edit->paste();
-    ASSERT_EQ(edit->text(), "8\n");
+    ASSERT_EQ(edit->text(), "8");
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(edit->text(), "7");
+    EXPECT_EQ(edit->text(), "8");
+    EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "8");
+    Type(ID_MATRIX_ID_SWITCH, QStringLiteral("7"));
     EXPECT_EQ(theApp.m_settings.m_matrix[0].m_strAddr, "7");
+    EXPECT_EQ(Ini(), expected);
 
     // Under an HDMI source the edit is the HDMI matrix's address alone.
     theApp.m_nCurSource = GetInputIndex(QStringLiteral("HDMI"));
@@ -507,6 +515,55 @@ TEST_F(MatrixCommandsTest, CycleStepsArriveInOrderInBothModesAndStopDropsTheRest
         theApp.m_nMatrixInput[0] = 0;
         Click(ID_MATRIX_SWITCH_ALL);
         EXPECT_EQ(m_peers[1].Read(5), QByteArray("1All."));
+    }
+}
+
+// The wall controller goes away while a cycle runs: the cycle goes on switching the matrix, and its
+// Stop, clicked, ends it; no matrix frame follows, and a new cycle waits for the link again.
+TEST_F(MatrixCommandsTest, AWallLinkLostMidCycleLeavesTheCycleStoppable)
+{
+    QDir().mkpath(kShots);
+    MatrixCycleSettings& cycle = theApp.m_settings.m_cycle;
+    theApp.m_settings.m_matrix[0].m_strType = QStringLiteral("AV_UJ");
+    cycle.m_strEnd = QStringLiteral("2");
+    cycle.m_strSelEn[0][0] = QStringLiteral("1");
+    for (uint8_t language : {1, 0}) {
+        SCOPED_TRACE(int(language));
+        g_language = language;
+        cycle.m_strMode = GetUiText(40143);
+        // The output mapping's mode is a text of the language it was chosen in.
+        theApp.m_settings.m_matrix[0].m_strConfigMode = GetUiText(IDS_MATRIX_CONFIG_DEFAULT);
+        PtyPeer wall;
+        ASSERT_TRUE(wall.ok());
+        vxtest::UsePort(0, wall.path());
+        OpenFrame();
+        Click(ID_CYCLE_RUN);
+        EXPECT_EQ(m_peers[1].Read(4), QByteArray("1V1."));
+
+        wall.Close();
+        // The link's news closes the port, and the update pass greys the commands that need the link.
+        ASSERT_TRUE(vxtest::WaitUntil([&] { return m_view->IsPortClosed(0) && !Enabled(ID_MATRIX_SWITCH_ALL); }));
+        EXPECT_FALSE(Enabled(ID_CYCLE_START_PORT));
+        EXPECT_TRUE(m_view->m_bCycleRunning);
+        EXPECT_TRUE(Enabled(ID_CYCLE_RUN));
+        EXPECT_EQ(ActionText(ID_CYCLE_RUN), GetUiText(40120));
+        EXPECT_TRUE(Element(ID_CYCLE_RUN)->isEnabled());
+        EXPECT_TRUE(m_frame->grab().save(kShots + QStringLiteral("cycle-link-down-%1.png")
+                                                       .arg(language ? QStringLiteral("en") : QStringLiteral("zh"))));
+        // Meanwhile the matrix still switches at every period.
+        StepCycle();
+        EXPECT_EQ(m_peers[1].Read(4), QByteArray("2V1."));
+
+        Click(ID_CYCLE_RUN);
+        EXPECT_FALSE(m_view->m_bCycleRunning);
+        EXPECT_FALSE(m_view->CycleTimer().isActive());
+        EXPECT_EQ(ActionText(ID_CYCLE_RUN), GetUiText(40100));
+        // A tick already on its way finds the cycle stopped.
+        m_view->OnTimer(IDT_MATRIX_CYCLE);
+        EXPECT_EQ(m_peers[1].ReadFor(std::chrono::milliseconds(200)), QByteArray());
+        // Stopped with the link down, the cycle cannot start again until the link or preview is back.
+        EXPECT_FALSE(Enabled(ID_CYCLE_RUN));
+        m_frame.reset();
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 
@@ -355,16 +356,67 @@ TEST_F(PreviewWindowTest, HideShowAndViewResize)
     // Hidden windows keep their pixels through a resize.
     m_view->resize(400, 240);
     EXPECT_EQ(RecordRect(16), QRect(400, 180, 200, 60));
-    // Shown again on the smaller wall, they are put back on it.
+    // Shown again on the smaller wall, they take their places on it from their fractions.
     Dispatch(ID_WINDOW_SHOW);
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(Window(n)->isVisible());
         EXPECT_TRUE(Record(n).m_bShown);
         EXPECT_TRUE(QRect(0, 0, 400, 240).contains(Placed(n)));
+        EXPECT_EQ(RecordRect(n), Placed(n));
     }
-    EXPECT_EQ(Placed(16), QRect(200, 180, 200, 60));
-    EXPECT_EQ(RecordRect(16), Placed(16));
+    EXPECT_EQ(Placed(16), QRect(200, 180, 100, 60));
+    EXPECT_EQ(Placed(6), QRect(130, 70, 140, 70));
+}
+
+// Hidden, the view shrunk, shown, the view grown back: every window is where it was, and none has
+// taken the size or place of another.
+TEST_F(PreviewWindowTest, HiddenWindowsComeBackAsTheyWereAfterTheViewShrankAndGrew)
+{
+    ShowWall();
+    m_view->resize(1320, 824);
+    ASSERT_EQ(m_view->WindowWall().HalfWidth(), 330);
+    ASSERT_EQ(m_view->WindowWall().HalfHeight(), 206);
+    Dispatch(ID_WINDOW_NEW);
+    ASSERT_EQ(m_view->CountUsedWindows(), 16);
+    std::vector<QRect> before;
+    for (int n = 1; n <= 16; ++n)
+        before.push_back(Placed(n));
+
+    Dispatch(ID_WINDOW_HIDE);
+    m_view->resize(700, 430);
+    Dispatch(ID_WINDOW_SHOW);
+    // On the smaller wall each window stands on its own cell of it.
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        const int i = n - 1;
+        EXPECT_TRUE(Window(n)->isVisible());
+        EXPECT_EQ(RecordRect(n), Placed(n));
+        EXPECT_NEAR(Placed(n).x(), 175 * (i % 4), 1);
+        EXPECT_NEAR(Placed(n).y(), 107 * (i / 4), 2);
+        EXPECT_NEAR(Placed(n).width(), 175, 1);
+        EXPECT_NEAR(Placed(n).height(), 107, 1);
+    }
+
+    m_view->resize(1320, 824);
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        const QRect& was = before[size_t(n - 1)];
+        const QRect now = Placed(n);
+        EXPECT_EQ(RecordRect(n), now);
+        EXPECT_NEAR(now.x(), was.x(), 1);
+        EXPECT_NEAR(now.y(), was.y(), 1);
+        EXPECT_NEAR(now.width(), was.width(), 1);
+        EXPECT_NEAR(now.height(), was.height(), 1);
+    }
+    // For a person to look at; never compared.
+    QDir().mkpath(QStringLiteral("/tmp/vexilo-shots/fix-wheel"));
+    for (uint8_t language : {uint8_t(0), uint8_t(1)}) {
+        g_language = language;
+        m_view->LayoutWallGrid();
+        EXPECT_TRUE(m_view->grab().save(QStringLiteral("/tmp/vexilo-shots/fix-wheel/preview-round-trip-%1.png")
+                                            .arg(language ? QStringLiteral("en") : QStringLiteral("zh"))));
+    }
 }
 
 TEST_F(PreviewWindowTest, DragEndsWhenTheMouseIsLost)

@@ -1,6 +1,6 @@
 // The unit grid in the wall view: cell texts with sources, matrix routes and cycle marks, unit
-// colours, the cells filling the grid with the geometry members, the wall status panes and the
-// board type's unit menu on a right click.
+// colours, the cells filling the grid with the geometry members, the wall status panes, the board
+// type's unit menu on a right click, and the grid as the keyboard and a screen reader meet it.
 #include "workspace/vexilo_view.h"
 
 #include "app/vexilo_app.h"
@@ -8,6 +8,7 @@
 #include "res/command_ids.h"
 #include "view_test_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
@@ -25,6 +26,16 @@ class WallGridTest : public vxtest::ViewTest {
 protected:
     QString Text(int r, int c) const { return m_view->m_wallGrid.item(r, c)->text(); }
     QColor Background(int r, int c) const { return m_view->m_wallGrid.item(r, c)->background().color(); }
+    std::array<int, 4> Selection() const
+    {
+        const vx::UnitRange range = m_view->m_wallGrid.selectedRange();
+        return {range.firstRow, range.firstCol, range.lastRow, range.lastCol};
+    }
+    std::array<int, 2> Current() const
+    {
+        const QModelIndex current = m_view->m_wallGrid.currentIndex();
+        return {current.row(), current.column()};
+    }
 };
 
 TEST_F(WallGridTest, TwoByTwoWallWithoutSourcesShowsThePositions)
@@ -273,6 +284,176 @@ TEST_F(WallGridTest, MatrixPaneAndIdEditFollowTheCurrentSourcesMatrix)
     ShowView();
     EXPECT_EQ(m_frame.panes[ID_STATUS_MATRIX], QStringLiteral("Matrix Select：VGA_MK"));
     EXPECT_EQ(m_frame.edits[ID_MATRIX_ID_SWITCH], QStringLiteral("7"));
+}
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+TEST_F(WallGridTest, KeysMoveTheCurrentUnitAndShiftExtendsABlockFromWhereItStarted)
+{
+    vxtest::ResetSettings(4, 5);
+    ShowView();
+    vx::WallGrid& grid = m_view->m_wallGrid;
+    const struct Case {
+        const char* what;
+        int clickRow, clickCol; // -1: a drag from (0, 0) to (1, 1) instead
+        std::vector<Key> keys;
+        std::array<int, 4> selection; // first row, first column, last row, last column
+        std::array<int, 2> current;
+    } cases[] = {
+        {"arrows", 0, 0, {{Qt::Key_Right}, {Qt::Key_Down}}, {1, 1, 1, 1}, {1, 1}},
+        {"the wall's edges hold", 0, 0, {{Qt::Key_Left}, {Qt::Key_Up}}, {0, 0, 0, 0}, {0, 0}},
+        {"last row and column hold", 3, 4, {{Qt::Key_Down}, {Qt::Key_Right}}, {3, 4, 3, 4}, {3, 4}},
+        {"a block down and right", 1, 1, {{Qt::Key_Right, kShift}, {Qt::Key_Right, kShift}, {Qt::Key_Down, kShift}},
+         {1, 1, 2, 3}, {2, 3}},
+        {"a block up and left", 2, 2, {{Qt::Key_Left, kShift}, {Qt::Key_Up, kShift}}, {1, 1, 2, 2}, {1, 1}},
+        {"a block shrinks back towards its start", 1, 1,
+         {{Qt::Key_Right, kShift}, {Qt::Key_Right, kShift}, {Qt::Key_Left, kShift}}, {1, 1, 1, 2}, {1, 2}},
+        {"a plain arrow ends the block", 0, 0, {{Qt::Key_Right, kShift}, {Qt::Key_Right}}, {0, 2, 0, 2}, {0, 2}},
+        {"a block goes on from a drag's start", -1, -1, {{Qt::Key_Right, kShift}}, {0, 0, 1, 2}, {1, 2}},
+        {"Home", 1, 3, {{Qt::Key_Home}}, {1, 0, 1, 0}, {1, 0}},
+        {"End", 1, 1, {{Qt::Key_End}}, {1, 4, 1, 4}, {1, 4}},
+        {"Shift+Home", 1, 2, {{Qt::Key_Home, kShift}}, {1, 0, 1, 2}, {1, 0}},
+        {"Shift+End", 1, 2, {{Qt::Key_End, kShift}}, {1, 2, 1, 4}, {1, 4}},
+        {"Ctrl+Home", 2, 3, {{Qt::Key_Home, kCtrl}}, {0, 0, 0, 0}, {0, 0}},
+        {"Ctrl+End", 1, 1, {{Qt::Key_End, kCtrl}}, {3, 4, 3, 4}, {3, 4}},
+        {"Ctrl+Shift+Home", 2, 3, {{Qt::Key_Home, kCtrl | kShift}}, {0, 0, 2, 3}, {0, 0}},
+        {"Ctrl+Shift+End", 1, 2, {{Qt::Key_End, kCtrl | kShift}}, {1, 2, 3, 4}, {3, 4}},
+        {"Page Down and Up", 1, 2, {{Qt::Key_PageDown}, {Qt::Key_Right}, {Qt::Key_PageUp, kShift}}, {0, 3, 3, 3}, {0, 3}},
+        {"Ctrl+arrow moves the current unit alone", 1, 1, {{Qt::Key_Right, kCtrl}}, {1, 1, 1, 1}, {1, 2}},
+        {"Ctrl+Space then adds it", 1, 1, {{Qt::Key_Right, kCtrl}, {Qt::Key_Space, kCtrl}}, {1, 1, 1, 2}, {1, 2}},
+        {"Tab leaves the wall as it was", 1, 1, {{Qt::Key_Right, kShift}, {Qt::Key_Tab}}, {1, 1, 1, 2}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Focus elsewhere first, so the click is what gives the grid the focus.
+        m_view->setFocus();
+        ASSERT_FALSE(grid.hasFocus());
+        if (c.clickRow < 0)
+            DragUnits(*m_view, 0, 0, 1, 1);
+        else
+            ClickUnit(*m_view, c.clickRow, c.clickCol);
+        ASSERT_TRUE(grid.hasFocus());
+        for (const Key& key : c.keys)
+            QTest::keyClick(&grid, key.key, key.modifiers);
+        EXPECT_EQ(Selection(), c.selection);
+        EXPECT_EQ(Current(), c.current);
+    }
+}
+
+// Keys sent while Shift stays down, as when the operator holds it over several arrows.
+void WithShiftHeld(QWidget* widget, std::initializer_list<Qt::Key> keys)
+{
+    QTest::keyPress(widget, Qt::Key_Shift);
+    for (Qt::Key key : keys) {
+        QTest::simulateEvent(widget, true, key, Qt::ShiftModifier, QString(), false);
+        QTest::simulateEvent(widget, false, key, Qt::ShiftModifier, QString(), false);
+    }
+}
+
+TEST_F(WallGridTest, KeysEndAChoiceOfUnitsWhereADragOverThemWould)
+{
+    // The current source follows the top-left unit of a finished choice, and the addressing page
+    // hears that units were picked; a block that Shift still grows is no finished choice.
+    ShowView();
+    vx::WallGrid& grid = m_view->m_wallGrid;
+    m_view->m_strUnitSource[1][2] = QStringLiteral("HDMI");
+    m_view->m_strUnitSource[0][1] = QStringLiteral("DVI");
+    const auto reset = [&] {
+        theApp.m_nCurSource = 0;
+        theApp.m_settings.m_strInputSource = QStringLiteral("VIDEO");
+        grid.m_bMouseSelected = false;
+    };
+
+    // A plain key picks at once, as a click does.
+    reset();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Right); // (0, 1): DVI
+    EXPECT_EQ(theApp.m_nCurSource, 10);
+    EXPECT_EQ(theApp.m_settings.m_strInputSource, QStringLiteral("DVI"));
+    EXPECT_TRUE(grid.m_bMouseSelected);
+    EXPECT_TRUE(m_dir.read(QStringLiteral("Setting.ini")).contains("InputSource=DVI"));
+
+    // From (2, 2) up to (1, 2), which has HDMI, and on to (1, 1), which has none: only the end counts.
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right); // (2, 2)
+    reset();
+    WithShiftHeld(&grid, {Qt::Key_Up});
+    EXPECT_FALSE(grid.m_bMouseSelected);
+    EXPECT_EQ(theApp.m_settings.m_strInputSource, QStringLiteral("VIDEO"));
+    WithShiftHeld(&grid, {Qt::Key_Left});
+    QTest::keyRelease(&grid, Qt::Key_Shift);
+    EXPECT_EQ(Selection(), (std::array{1, 1, 2, 2}));
+    EXPECT_TRUE(grid.m_bMouseSelected);
+    EXPECT_EQ(theApp.m_settings.m_strInputSource, QString());
+    EXPECT_EQ(theApp.m_nCurSource, 0);
+
+    // The same units by a drag: the same end.
+    reset();
+    DragUnits(*m_view, 2, 2, 1, 1);
+    EXPECT_EQ(Selection(), (std::array{1, 1, 2, 2}));
+    EXPECT_EQ(theApp.m_settings.m_strInputSource, QString());
+    EXPECT_EQ(theApp.m_nCurSource, 0);
+
+    // Leaving the grid with Shift still down ends the block too.
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&grid, Qt::Key_Down); // (1, 0)
+    reset();
+    WithShiftHeld(&grid, {Qt::Key_Right, Qt::Key_Right}); // (1, 0) to (1, 2)
+    EXPECT_FALSE(grid.m_bMouseSelected);
+    m_view->setFocus();
+    EXPECT_TRUE(grid.m_bMouseSelected);
+    EXPECT_EQ(Selection(), (std::array{1, 0, 1, 2}));
+    QTest::keyRelease(m_view.get(), Qt::Key_Shift);
+
+    // A key that changes nothing picks nothing.
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    reset();
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_1);
+    EXPECT_FALSE(grid.m_bMouseSelected);
+    EXPECT_EQ(Selection(), (std::array{0, 0, 0, 0}));
+}
+
+TEST_F(WallGridTest, AScreenReaderFindsTheWallByTheUnitsPaneAndTheCurrentUnitAsItsFocus)
+{
+    for (uint8_t language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        g_language = language;
+        ShowView();
+        vx::WallGrid& grid = m_view->m_wallGrid;
+        m_view->m_strUnitSource[1][2] = QStringLiteral("HDMI");
+        m_view->LayoutWallGrid();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&grid);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Table);
+        EXPECT_EQ(face->text(QAccessible::Name), language ? QStringLiteral("Screen Unit：") : QStringLiteral("拼接单元："));
+        EXPECT_TRUE(m_frame.panes[ID_STATUS_UNITS].startsWith(face->text(QAccessible::Name)));
+        QAccessibleTableInterface* table = face->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rowCount(), 4);
+        EXPECT_EQ(table->columnCount(), 4);
+        QAccessibleInterface* cell = table->cellAt(1, 2);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("2:3 HDMI"));
+
+        // The current unit is the table's focused child, and a move takes the focus along.
+        ClickUnit(*m_view, 1, 1);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QAccessibleInterface* focused = face->focusChild();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("2:3 HDMI"));
+        EXPECT_TRUE(focused->state().focused);
+        EXPECT_TRUE(focused->state().selected);
+        m_view.reset();
+    }
 }
 
 struct MenuCase {

@@ -74,7 +74,8 @@ TEST_F(EnableRuleTest, EveryRuleOverLevelsLinkPreviewAndCycle)
         {ID_CYCLE_CLEAR_PORTS, [](const State& s) { return LinkOrPreview(s) && !s.cycle; }},
         {ID_CYCLE_INTERVAL, [](const State& s) { return LinkOrPreview(s) && !s.cycle; }},
         {ID_CYCLE_MODE, [](const State& s) { return LinkOrPreview(s) && !s.cycle; }},
-        {ID_CYCLE_RUN, link},
+        // A running cycle can be stopped whatever became of the link.
+        {ID_CYCLE_RUN, [](const State& s) { return LinkOrPreview(s) || s.cycle; }},
         {ID_STATUS_MATRIX, [](const State& s) { return s.level == 8 || s.level == 9; }},
         {ID_STATUS_BOARD_TYPE, always},
         {ID_COMM_OPEN_CLOSE, always},

@@ -1,7 +1,10 @@
 // The unit grid's cells look exactly as the style draws them, also where only the visible middle of
 // a long text is laid out: each cell of a grid is compared pixel for pixel with the same cell drawn
-// by the style's own item painting.
+// by the style's own item painting. The current unit's frame stands out from its cell in every
+// visual style while the grid has the focus, and is not drawn without it.
 #include "workspace/wall_grid.h"
+
+#include "kit/visual_style.h"
 
 #include <QImage>
 #include <QPainter>
@@ -69,6 +72,64 @@ TEST(WallGridPaint, CellsLookAsTheStyleDrawsThem)
             }
         }
     }
+}
+
+TEST(WallGridPaint, TheCurrentUnitStandsOutInEveryStyleWhileTheGridHasTheFocus)
+{
+    const vx::CommandId saved = vx::VisualStyle::applied();
+    // Silver (unit colours off), then palette colours from light to dark.
+    const QColor units[] = {{192, 192, 192}, {255, 255, 0}, {0, 94, 21}, {33, 30, 96}};
+    for (vx::CommandId id = vx::VisualStyle::kFirst; id <= vx::VisualStyle::kLast; ++id) {
+        const vx::VisualStyleRow& style = *vx::VisualStyle::find(id);
+        if (!style.selects)
+            continue;
+        SCOPED_TRACE(style.name);
+        ASSERT_TRUE(vx::VisualStyle::apply(id));
+        vx::WallGrid grid;
+        grid.Setup(2, 4);
+        for (int c = 0; c < 4; ++c) {
+            grid.SetCell(0, c, QStringLiteral("1:%1 ").arg(c + 1), units[c]);
+            grid.SetCell(1, c, QStringLiteral("2:%1 HDMI").arg(c + 1), units[c]);
+        }
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+        // Sized once shown: the platform places a new window at a size of its own.
+        grid.resize(400, 120);
+        grid.FitCellsToClient();
+        grid.setFocus();
+        ASSERT_TRUE(grid.hasFocus());
+        for (int c = 0; c < 4; ++c) {
+            // The current unit selected (the style's selection colour), then beside the selection
+            // (the unit's own colour).
+            for (const bool selected : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "unit colour " << c << (selected ? ", selected" : ", not selected"));
+                grid.selectRange(vx::UnitRange{selected ? 1 : 0, c, selected ? 1 : 0, c});
+                grid.selectionModel()->setCurrentIndex(grid.model()->index(1, c), QItemSelectionModel::NoUpdate);
+                const QRect cell = grid.visualRect(grid.model()->index(1, c));
+                const QImage shot = grid.grab().toImage();
+                const QColor fill = shot.pixelColor(cell.left() + 5, cell.top() + 5);
+                EXPECT_EQ(fill, selected ? grid.palette().color(QPalette::Active, QPalette::Highlight) : units[c]);
+                const QColor frame = vx::CurrentUnitFrameColor(fill);
+                EXPECT_GE(vx::VisualStyle::contrast(frame, fill), 4.5);
+                // Two pixels wide on every side, one pixel inside the cell.
+                const QPoint y(0, cell.center().y());
+                const QPoint x(cell.center().x(), 0);
+                for (const QPoint& p : {QPoint(cell.left() + 1, 0) + y, QPoint(cell.left() + 2, 0) + y,
+                                        QPoint(cell.right() - 1, 0) + y, QPoint(0, cell.top() + 1) + x,
+                                        QPoint(0, cell.bottom() - 2) + x})
+                    EXPECT_EQ(shot.pixelColor(p), frame) << p.x() << ", " << p.y();
+                EXPECT_EQ(shot.pixelColor(cell.topLeft()), fill);
+                EXPECT_EQ(shot.pixelColor(cell.left() + 3, cell.center().y()), fill);
+            }
+        }
+        // Without the focus the wall shows no current unit.
+        grid.clearFocus();
+        const QRect cell = grid.visualRect(grid.currentIndex());
+        const QImage shot = grid.grab().toImage();
+        EXPECT_EQ(shot.pixelColor(cell.left() + 1, cell.center().y()), shot.pixelColor(cell.left() + 5, cell.top() + 5));
+    }
+    if (saved != 0)
+        vx::VisualStyle::apply(saved);
 }
 
 } // namespace

@@ -290,15 +290,6 @@ TEST(SnapTest, NearEdgesDownAndFarEdgesUpToHalfUnitLines)
     }
 }
 
-TEST(KeepOnWallTest, MovedInsideAndShrunkWhenLarger)
-{
-    const QSize wall(200, 120);
-    EXPECT_EQ(vx::KeepRectOnWall({10, 10, 50, 30}, wall), QRect(10, 10, 50, 30));
-    EXPECT_EQ(vx::KeepRectOnWall({180, 100, 50, 30}, wall), QRect(150, 90, 50, 30));
-    EXPECT_EQ(vx::KeepRectOnWall({300, 300, 400, 30}, wall), QRect(0, 90, 200, 30));
-    EXPECT_EQ(vx::KeepRectOnWall({-20, -5, 50, 30}, wall), QRect(0, 0, 50, 30));
-}
-
 TEST(SetupRectTest, SpinValuesHeldToTheWallByItsRules)
 {
     struct Case {
