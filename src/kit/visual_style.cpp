@@ -244,11 +244,10 @@ void VisualStyle::dress(QWidget* bar)
 {
     std::erase_if(g_dressed, [](const QPointer<QWidget>& held) { return held.isNull(); });
     g_dressed.emplace_back(bar);
-    // Before the first style is applied the bars keep the plain look, as the rest of the program does.
-    if (const VisualStyleRow* row = find(g_applied))
-        bar->setStyleSheet(styleSheet(*row));
+    // The sheet comes with the next apply, which the frame makes when it is built, once the bar has its
+    // children: a sheet set on a bar before its children exist and replaced before it is first shown
+    // leaves them drawn in the old look.
 }
-
 CommandId VisualStyle::applied()
 {
     return g_applied;

@@ -48,7 +48,7 @@ public:
     // Applies the style of the id to the application. False (and nothing changed) for an id that
     // selects nothing; the caller still stores the id.
     static bool apply(CommandId id);
-    // Gives a ribbon or status bar the sheet of the applied style now and at each later change. The
+    // Gives a ribbon or status bar the sheet of each style applied from now on. The
     // sheet is the widget's own, not the application's: a sheet on the application would route every
     // widget of the program through the sheet's style, which costs each of them at every polish.
     static void dress(QWidget* bar);

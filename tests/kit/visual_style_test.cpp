@@ -2,11 +2,14 @@
 #include "kit/visual_style.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -51,10 +54,11 @@ TEST(VisualStyle, ApplyingChangesTheApplicationOrNothing)
     ASSERT_TRUE(vx::VisualStyle::apply(32839));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), vx::VisualStyle::find(32839)->window);
     EXPECT_EQ(bar.styleSheet(), vx::VisualStyle::styleSheet(*vx::VisualStyle::find(32839)));
-    // A bar made later wears the style in force; the application itself carries no sheet, so the
-    // widgets outside the bars are not routed through one.
+    // A bar made later wears the next style applied; the application itself carries no sheet, so
+    // the widgets outside the bars are not routed through one.
     QWidget later;
     vx::VisualStyle::dress(&later);
+    ASSERT_TRUE(vx::VisualStyle::apply(32837));
     EXPECT_EQ(later.styleSheet(), bar.styleSheet());
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
@@ -62,6 +66,31 @@ TEST(VisualStyle, ApplyingChangesTheApplicationOrNothing)
 } // namespace
 
 namespace {
+
+// A bar made while one style is in force and given another before it is first shown, as a frame
+// built after an earlier one is: it and its children show the second style, not the first.
+TEST(VisualStyle, ABarRestyledBeforeItIsShownWearsTheNewLook)
+{
+    ASSERT_TRUE(vx::VisualStyle::apply(32836));
+    QWidget bar;
+    bar.setObjectName(QStringLiteral("vxRibbon"));
+    bar.setAttribute(Qt::WA_StyledBackground);
+    bar.resize(80, 40);
+    vx::VisualStyle::dress(&bar);
+    auto* button = new QToolButton(&bar);
+    button->setText(QStringLiteral("Splice"));
+    button->adjustSize();
+    ASSERT_TRUE(vx::VisualStyle::apply(32837));
+    const QImage shown = bar.grab().toImage();
+    const QColor top = shown.pixelColor(70, 1);
+    const QColor black = vx::VisualStyle::find(32837)->ribbonTop;
+    EXPECT_LE(std::abs(top.red() - black.red()) + std::abs(top.green() - black.green()) +
+                  std::abs(top.blue() - black.blue()),
+              24)
+        << top.name().toStdString() << " against " << black.name().toStdString();
+    EXPECT_EQ(button->palette().color(QPalette::ButtonText).name(),
+              vx::VisualStyle::elementColors(*vx::VisualStyle::find(32837)).text.name());
+}
 
 TEST(VisualStyleColors, EveryStateOfAnElementStaysReadableInEveryStyle)
 {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -235,6 +237,13 @@ TEST_F(MainFrameTest, EveryStyleIdAppliesPersistsAndMarksTheStyleMenu)
             const QString sheet = vx::VisualStyle::styleSheet(*vx::VisualStyle::find(id));
             EXPECT_EQ(frame.m_wndRibbonBar.styleSheet(), sheet) << id;
             EXPECT_EQ(frame.m_wndStatusBar.styleSheet(), sheet) << id;
+            // And the ribbon shown in it: its gradient starts at the style's top colour.
+            const QColor top = frame.m_wndRibbonBar.grab().toImage().pixelColor(frame.m_wndRibbonBar.width() / 2, 1);
+            const QColor want = vx::VisualStyle::find(id)->ribbonTop;
+            EXPECT_LE(std::abs(top.red() - want.red()) + std::abs(top.green() - want.green()) +
+                          std::abs(top.blue() - want.blue()),
+                      24)
+                << id << " " << top.name().toStdString() << " against " << want.name().toStdString();
         }
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(items[i]->isChecked(), CommandId(32836 + i) == id) << id << " item " << i;
