@@ -121,6 +121,13 @@ bool Modify(Change change)
     return false;
 }
 
+// Whether the file is readable and writable by its owner alone, as every write leaves it.
+bool IsUserOnly(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 07777) == (S_IRUSR | S_IWUSR);
+}
+
 std::optional<QVariant> ReadValue(const QString& key)
 {
     const QString path = StorePath();
@@ -198,9 +205,11 @@ bool RegistryStore::writeSettingsInt(const QString& name, int value)
     if (g_settingsDiscarded)
         return true;
     // The frame stores its style at every start, mostly the value the store holds already: that
-    // write would change no byte, yet lock, rewrite and flush the file twice over.
+    // write would change no byte, yet lock, rewrite and flush the file twice over. It is still made
+    // when the file is readable by others, since every write leaves the store readable by the user
+    // alone, and the start's write is the one that mends a store whose mode was widened.
     const std::optional<QVariant> stored = ReadValue(SettingsKey(name));
-    if (stored && stored->toString() == QString::number(value))
+    if (stored && stored->toString() == QString::number(value) && IsUserOnly(StorePath()))
         return true;
     return Modify([&](QSettings& s) { s.setValue(SettingsKey(name), value); });
 }

@@ -184,6 +184,13 @@ TEST_F(RegistryStoreTest, AnIntegerStoredAgainUnchangedLeavesTheFileAlone)
     ASSERT_TRUE(m_store.writeText("OutlookAnimation", "0"));
     EXPECT_TRUE(m_store.writeSettingsInt("OutlookAnimation", 0));
     EXPECT_EQ(m_store.readSettingsInt("OutlookAnimation", 1), 0);
+
+    // A store made readable by others (by hand, or by another program) is still written, which
+    // leaves it to the user alone again, as every start's write did.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    EXPECT_TRUE(m_store.writeSettingsInt("ApplicationLook", 32837));
+    EXPECT_EQ(ModeOf(path), mode_t(0600));
+    EXPECT_EQ(m_store.readSettingsInt("ApplicationLook", 0), 32837);
 }
 
 } // namespace
