@@ -1,5 +1,6 @@
 // Control ids of dialog children: the number a dialog template gives each control, by which the text
-// tables, the handlers and GetDlgItem find it. Stored on the widget itself; UI thread only.
+// tables, the handlers and GetDlgItem find it. Kept in a table beside the widgets, each entry going
+// with its widget; UI thread only.
 #pragma once
 
 #include <cstdint>

@@ -248,6 +248,7 @@ void VisualStyle::dress(QWidget* bar)
     // children: a sheet set on a bar before its children exist and replaced before it is first shown
     // leaves them drawn in the old look.
 }
+
 CommandId VisualStyle::applied()
 {
     return g_applied;

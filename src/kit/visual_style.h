@@ -1,6 +1,6 @@
 // Visual styles: the sixteen style command ids, each mapped to Qt's Fusion style with one palette for
-// the whole application and a small style sheet for the ribbon and the status bar. Two ids select nothing and keep the current look.
-// UI thread only.
+// the whole application and a small style sheet for the ribbon and the status bar. Two ids select
+// nothing and keep the current look. UI thread only.
 #pragma once
 
 #include "kit/command_registry.h"
