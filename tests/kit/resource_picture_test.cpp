@@ -53,14 +53,15 @@ TEST(ResourcePicture, GivesNothingForWhatIsNoPng)
     EXPECT_TRUE(vx::LoadResourcePicture(dir.filePath(QStringLiteral("missing.png"))).isNull());
 }
 
-// The filter type of each row of a PNG file's pixels; empty when the file cannot be taken apart.
+// The filter type of each row of a PNG file's pixels; empty when the file cannot be taken apart as
+// one pass of rows (an interlaced picture stores seven passes, whose rows this reading would misplace).
 std::vector<int> RowFilters(const QByteArray& png)
 {
     if (!png.startsWith("\x89PNG\r\n\x1a\n"))
         return {};
     QByteArray pixels;
     quint32 width = 0, height = 0;
-    int channels = 0, depth = 0;
+    int channels = 0, depth = 0, interlace = -1;
     for (qsizetype pos = 8; pos + 12 <= png.size();) {
         const quint32 length = qFromBigEndian<quint32>(png.constData() + pos);
         const QByteArray kind = png.mid(pos + 4, 4);
@@ -71,15 +72,21 @@ std::vector<int> RowFilters(const QByteArray& png)
             depth = body[8];
             const int colour = body[9];
             channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+            interlace = body[12];
         } else if (kind == "IDAT") {
             pixels += body;
         }
         pos += 12 + length;
     }
+    if (interlace != 0 || width == 0 || height == 0)
+        return {};
     const qsizetype stride = (qsizetype(width) * channels * depth + 7) / 8;
     QByteArray sized(4, Qt::Uninitialized);
     qToBigEndian<quint32>(quint32((stride + 1) * height), sized.data());
     const QByteArray rows = qUncompress(sized + pixels);
+    // Exactly one filter byte and one row of pixels per line of the picture, or the reading is off.
+    if (rows.size() != (stride + 1) * qsizetype(height))
+        return {};
     std::vector<int> filters;
     for (qsizetype at = 0; at < rows.size(); at += stride + 1)
         filters.push_back(static_cast<unsigned char>(rows[at]));
