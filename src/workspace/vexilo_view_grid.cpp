@@ -108,7 +108,9 @@ QString CVexiloView::MatrixRouteText(int row, int col) const
 
 QString CVexiloView::CycleMarkText(int row, int col) const
 {
-    if (theApp.m_settings.m_cycle.m_strSelEn[row][col] != QLatin1String("1"))
+    // Read through a constant record: a row no mark was ever set in reads as empty without being made.
+    const MatrixCycleSettings& cycle = theApp.m_settings.m_cycle;
+    if (cycle.m_strSelEn[row][col] != QLatin1String("1"))
         return {};
     return QStringLiteral(" (") + (m_bCycleRunning ? QStringLiteral("R:") : QStringLiteral("P:")) +
            QStringLiteral("√)");
