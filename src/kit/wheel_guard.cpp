@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWidget>
@@ -31,7 +32,11 @@ void PassToParents(QWidget* control, const QWheelEvent& wheel)
         passed.setTimestamp(wheel.timestamp());
         // Widgets that do not scroll ignore a wheel they were given as accepted.
         passed.setAccepted(true);
+        // A handler may close and delete the window under the wheel; then there is no parent to go on to.
+        const QPointer<QWidget> alive(w);
         if (QCoreApplication::sendEvent(w, &passed) && passed.isAccepted())
+            return;
+        if (alive.isNull())
             return;
     }
 }
