@@ -6,6 +6,7 @@
 // whatever the baud rate) for 30 s; each reports the growth of the resident memory, the UI thread's
 // longest time away from its event loop and whether the RX count is exact. Offscreen.
 #include "app/vexilo_app.h"
+#include "bench_link.h"
 #include "link_ui/debug_msg_dlg.h"
 #include "link_ui/my_rich_edit.h"
 #include "link/wall_link.h"
@@ -109,13 +110,7 @@ void RunFlood(benchmark::State& state, int nBytesPerSecond)
     constexpr auto kFloodTime = std::chrono::seconds(30);
     vxbench::Pty pty;
     BenchLink link;
-    theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
-    theApp.m_strNetConnEn = QStringLiteral("0");
-    link.m_ports[0].m_bEnable = true;
-    link.m_ports[0].m_strPortName = pty.path;
-    link.m_ports[0].m_nBaudRate = 115200;
-    link.OpenPort(true, 0);
-    if (link.IsPortClosed(0)) {
+    if (!vxbench::OpenPortOnPty(link, 0, pty.path)) {
         state.SkipWithError("the pseudo-terminal did not open");
         return;
     }

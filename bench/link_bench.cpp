@@ -4,6 +4,7 @@
 // link costs. Runs on the benchmark's thread as the UI thread, with the port's own writer and
 // reader threads.
 #include "app/vexilo_app.h"
+#include "bench_link.h"
 #include "bench_support.h"
 #include "link/wall_link.h"
 
@@ -41,16 +42,7 @@ struct WallPort {
     Pty pty;
     BenchLink link;
 
-    bool Open()
-    {
-        theApp.m_settings.m_strUiUnitMode = QStringLiteral("0");
-        theApp.m_strNetConnEn = QStringLiteral("0");
-        link.m_ports[0].m_bEnable = true;
-        link.m_ports[0].m_strPortName = pty.path;
-        link.m_ports[0].m_nBaudRate = 115200;
-        link.OpenPort(true, 0);
-        return !link.IsPortClosed(0);
-    }
+    bool Open() { return vxbench::OpenPortOnPty(link, 0, pty.path); }
 };
 
 // A server on 127.0.0.1 and the link connected to it in network mode.
@@ -141,12 +133,7 @@ void BM_QueuedMatrixFrameLatency(benchmark::State& state)
     const int frameBytes = text ? 5 : 7;
     Pty pty;
     BenchLink link;
-    theApp.m_strNetConnEn = QStringLiteral("0");
-    link.m_ports[1].m_bEnable = true;
-    link.m_ports[1].m_strPortName = pty.path;
-    link.m_ports[1].m_nBaudRate = 115200;
-    link.OpenPort(true, 1);
-    if (link.IsPortClosed(1)) {
+    if (!vxbench::OpenPortOnPty(link, 1, pty.path)) {
         state.SkipWithError("cannot open the pseudo-terminal");
         return;
     }
